@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Set-up, build and every test suite; the last line is CTest's own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cd build
+ctest --output-on-failure -j "$(nproc)" --timeout 300

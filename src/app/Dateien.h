@@ -1,0 +1,42 @@
+#pragma once
+// File access for the whole core. Paths are Windows-1252 bytes as the system
+// keeps them; they are turned into the file system's names here, in one place.
+#include <cstdint>
+#include <string>
+
+namespace rudo {
+
+// The file system's name (UTF-8) of a path held as Windows-1252 bytes.
+std::string SystemName(const std::string& pfad1252);
+// The other way (a name from the file system or a dialog); false when the
+// name holds a character that Windows-1252 cannot hold.
+bool PfadAusSystemName(const std::string& utf8, std::string& pfad1252);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool LeseDatei(const std::string& pfad, std::string& inhalt);
+
+// Writes `inhalt` to a temporary file beside `pfad` and renames it over
+// `pfad` only when every byte is written and flushed: a failed save leaves
+// the old file intact. False on any failure.
+bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt);
+
+// What a directory lookup of the exact name finds.
+enum class DateiStatus { Vorhanden, Fehlt, Ungueltig };
+DateiStatus NachsehenDatei(const std::string& pfad);
+bool DateiVorhanden(const std::string& pfad);
+bool LoescheDatei(const std::string& pfad);
+
+// Reads lines as the system's text files are read: a line ends at CR, at
+// CR LF or at the end of the data; a lone LF stays inside the line. Reading
+// past the last line fails.
+class Zeilenleser {
+public:
+    explicit Zeilenleser(const std::string& daten) : daten_(daten) {}
+    bool Naechste(std::string& zeile);
+    bool AmEnde() const { return pos_ >= daten_.size(); }
+private:
+    const std::string& daten_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace rudo

@@ -1,0 +1,12 @@
+#pragma once
+// Room files: 1170 lines of Windows-1252 text, each ended by CR LF.
+#include <string>
+
+#include "room/Raum.h"
+
+namespace rudo {
+
+// The bytes of a room file for `raum` (exactly what SaveRaum writes).
+std::string RaumText(const Raummodell& raum);
+
+} // namespace rudo
