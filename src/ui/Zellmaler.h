@@ -1,0 +1,25 @@
+#pragma once
+// What the room-editing mouse rules need of the main window: the five drawing
+// operations on one cell and the paint of a cell from the model. The main
+// window implements it; tests may fake it.
+#include <cstdint>
+
+#include "app/Schnittstellen.h"
+
+namespace rudo {
+
+class Zellmaler {
+public:
+    virtual ~Zellmaler() = default;
+    virtual void ShowRUDO(int index, int16_t richtung) = 0;
+    virtual void ShowPunkt(int index) = 0;
+    virtual void ShowTuer1(int index) = 0;
+    virtual void ShowTuer2(int index) = 0;
+    virtual void ShowNix(int index) = 0;
+    // Paint of cell `index`: whatever the model says it shows.
+    virtual void FeldZeichnen(int index) = 0;
+    // Bar `index` shows its wall flag from the model.
+    virtual void BalkenZeichnen(Balken art, int index) = 0;
+};
+
+} // namespace rudo
