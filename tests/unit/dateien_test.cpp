@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "app/Dateien.h"
+#include "hilfen/Fakes.h"
+
+namespace rudo {
+namespace {
+
+using test::LeseAlles;
+using test::SchreibeAlles;
+using test::TempOrdner;
+
+TEST(Zeilenleser, Zeilenenden) {
+    struct Fall {
+        std::string daten;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"\r\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"\r\r\n", {"", ""}},
+        {"a\nb\r\nc", {"a\nb", "c"}},
+        {"\n", {"\n"}},
+        {"a\r\n\n", {"a", "\n"}},
+        {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
+    };
+    for (const auto& f : faelle) {
+        Zeilenleser leser(f.daten);
+        std::vector<std::string> gelesen;
+        std::string zeile;
+        while (leser.Naechste(zeile)) gelesen.push_back(zeile);
+        EXPECT_EQ(gelesen, f.zeilen);
+        EXPECT_TRUE(leser.AmEnde());
+        EXPECT_FALSE(leser.Naechste(zeile));
+    }
+}
+
+TEST(Dateien, SchreibenUndLesen) {
+    TempOrdner ordner;
+    std::string pfad = ordner.datei("T\xFC" "r1.Dat");
+    std::string inhalt("a\r\nb\0\xFC\r\n", 8);
+    ASSERT_TRUE(SchreibeDateiSicher(pfad, inhalt));
+    // The file system name is UTF-8.
+    EXPECT_EQ(LeseAlles(ordner.pfad() + "T\xC3\xBC" "r1.Dat"), inhalt);
+    std::string gelesen;
+    ASSERT_TRUE(LeseDatei(pfad, gelesen));
+    EXPECT_EQ(gelesen, inhalt);
+    // Overwriting replaces the whole content, and no temporary file stays.
+    ASSERT_TRUE(SchreibeDateiSicher(pfad, "kurz"));
+    ASSERT_TRUE(LeseDatei(pfad, gelesen));
+    EXPECT_EQ(gelesen, "kurz");
+    int eintraege = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(ordner.pfad())) ++eintraege;
+    EXPECT_EQ(eintraege, 1);
+    ASSERT_TRUE(SchreibeDateiSicher(pfad, ""));
+    ASSERT_TRUE(LeseDatei(pfad, gelesen));
+    EXPECT_EQ(gelesen, "");
+}
+
+TEST(Dateien, NeueDateiHatNormaleRechte) {
+    TempOrdner ordner;
+    ASSERT_TRUE(SchreibeDateiSicher(ordner.datei("a"), "x"));
+    struct stat st {};
+    ASSERT_EQ(stat(ordner.datei("a").c_str(), &st), 0);
+    mode_t maske = umask(0);
+    umask(maske);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~maske);
+}
+
+TEST(Dateien, FehlgeschlagenesSpeichernLaesstAlteDatei) {
+    TempOrdner ordner;
+    std::string alt = ordner.datei("alt.raum");
+    SchreibeAlles(alt, "alter Inhalt");
+    EXPECT_FALSE(SchreibeDateiSicher(ordner.datei("fehlt/neu.raum"), "x"));
+    EXPECT_FALSE(SchreibeDateiSicher("", "x"));
+    EXPECT_FALSE(SchreibeDateiSicher(ordner.pfad(), "x"));  // a folder name
+    // A folder as target: the rename fails, the temporary file is removed.
+    std::filesystem::create_directory(ordner.datei("ordner"));
+    EXPECT_FALSE(SchreibeDateiSicher(ordner.datei("ordner"), "x"));
+    EXPECT_EQ(LeseAlles(alt), "alter Inhalt");
+    int eintraege = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(ordner.pfad())) ++eintraege;
+    EXPECT_EQ(eintraege, 2);
+}
+
+TEST(Dateien, LesenScheitert) {
+    TempOrdner ordner;
+    std::string inhalt = "bleibt";
+    EXPECT_FALSE(LeseDatei(ordner.datei("fehlt"), inhalt));
+    EXPECT_FALSE(LeseDatei(ordner.pfad(), inhalt));
+    EXPECT_FALSE(LeseDatei("", inhalt));
+    EXPECT_EQ(inhalt, "bleibt");
+}
+
+TEST(Dateien, Nachsehen) {
+    TempOrdner ordner;
+    SchreibeAlles(ordner.datei("da.raum"), "x");
+    SchreibeAlles(ordner.pfad() + "T\xC3\xBC" "r2.raum", "x");
+    std::filesystem::create_directory(ordner.datei("unter"));
+    struct Fall {
+        std::string pfad;
+        DateiStatus status;
+    };
+    const Fall faelle[] = {
+        {ordner.datei("da.raum"), DateiStatus::Vorhanden},
+        {ordner.datei("T\xFC" "r2.raum"), DateiStatus::Vorhanden},
+        {ordner.datei("Da.raum"), DateiStatus::Fehlt},
+        {ordner.datei("fehlt.raum"), DateiStatus::Fehlt},
+        {ordner.datei("unter"), DateiStatus::Fehlt},
+        {ordner.datei("da.raum/x"), DateiStatus::Fehlt},
+        {ordner.datei("nichtda/x"), DateiStatus::Fehlt},
+        {"", DateiStatus::Ungueltig},
+        {ordner.datei(std::string("da\0.raum", 8)), DateiStatus::Ungueltig},
+        {ordner.datei(std::string(300, 'a')), DateiStatus::Ungueltig},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(NachsehenDatei(f.pfad), f.status) << f.pfad;
+        EXPECT_EQ(DateiVorhanden(f.pfad), f.status == DateiStatus::Vorhanden) << f.pfad;
+    }
+}
+
+TEST(Dateien, Loeschen) {
+    TempOrdner ordner;
+    SchreibeAlles(ordner.datei("Array1.tmp"), "x");
+    EXPECT_TRUE(LoescheDatei(ordner.datei("Array1.tmp")));
+    EXPECT_FALSE(DateiVorhanden(ordner.datei("Array1.tmp")));
+    EXPECT_FALSE(LoescheDatei(ordner.datei("Array1.tmp")));
+    EXPECT_FALSE(LoescheDatei(""));
+}
+
+TEST(Dateien, SystemNamen) {
+    EXPECT_EQ(SystemName("/a/T\xFC" "r1.Dat"), "/a/T\xC3\xBC" "r1.Dat");
+    std::string pfad = "alt";
+    ASSERT_TRUE(PfadAusSystemName("/a/Tür1 €.raum", pfad));
+    EXPECT_EQ(pfad, "/a/T\xFC" "r1 \x80.raum");
+    EXPECT_FALSE(PfadAusSystemName("/a/😀.raum", pfad));
+    EXPECT_FALSE(PfadAusSystemName("/a/\xFF.raum", pfad));
+    EXPECT_EQ(pfad, "/a/T\xFC" "r1 \x80.raum");
+}
+
+} // namespace
+} // namespace rudo

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "app/Zahlen.h"
+
+namespace rudo {
+namespace {
+
+struct Lesefall {
+    std::string zeile;
+    bool gut;
+    int64_t wert;  // expected when gut
+};
+
+TEST(LeseZahl, ZweiunddreissigBit) {
+    const Lesefall faelle[] = {
+        {" 19", true, 19},
+        {"19", true, 19},
+        {"-1", true, -1},
+        {"+7", true, 7},
+        {"", true, 0},
+        {"abc", true, 0},
+        {"-", true, 0},
+        {".", true, 0},
+        {"1 9", true, 19},
+        {"\t1\n9 ", true, 19},
+        {"- 3", true, -3},
+        {"2.5", true, 2},
+        {"3.5", true, 4},
+        {"-2.5", true, -2},
+        {"-3.5", true, -4},
+        {"0.5", true, 0},
+        {"1.5", true, 2},
+        {"2.51", true, 3},
+        {".5", true, 0},
+        {".7", true, 1},
+        {"5.", true, 5},
+        {"12abc", true, 12},
+        {"12.3.4", true, 12},
+        {"1E3", true, 1000},
+        {"1e3", true, 1000},
+        {"1D3", true, 1000},
+        {"25E-1", true, 2},
+        {"1.5E+1", true, 15},
+        {"1E", true, 1},
+        {"1E+", true, 1},
+        {"1Ex", true, 1},
+        {"1E-400", true, 0},
+        {"0E999999999999999", true, 0},
+        {"0.000", true, 0},
+        {"00000000000000000000000000000042", true, 42},
+        {"&H10", true, 16},
+        {"&hff", true, 255},
+        {"&HFFFF", true, 65535},
+        {"&O17", true, 15},
+        {"&O18", true, 1},
+        {"&H", true, 0},
+        {"&X5", true, 0},
+        {"& H 1 0", true, 16},
+        {"&H7FFFFFFF", true, 2147483647},
+        {"&H80000000", false, 0},
+        {"&HFFFFFFFFF", false, 0},
+        {"&HFFFFFFFFFFFFFFFFFFFF", false, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483648LL},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"2147483647.4", true, 2147483647},
+        {"2147483647.5", false, 0},
+        {"1E400", false, 0},
+        {"-1E400", false, 0},
+        {"1E99999999999999999999", false, 0},
+        {"1E10", false, 0},
+    };
+    for (const auto& f : faelle) {
+        int32_t wert = -12345;
+        bool gut = LeseZahl32(f.zeile, wert);
+        EXPECT_EQ(gut, f.gut) << '"' << f.zeile << '"';
+        if (f.gut) EXPECT_EQ(wert, f.wert) << '"' << f.zeile << '"';
+        else EXPECT_EQ(wert, -12345) << "value must be left alone: \"" << f.zeile << '"';
+    }
+}
+
+TEST(LeseZahl, SechzehnBit) {
+    const Lesefall faelle[] = {
+        {"32767", true, 32767},   {"-32768", true, -32768}, {"32768", false, 0},
+        {"-32769", false, 0},     {"40000", false, 0},      {"&H7FFF", true, 32767},
+        {"&HFFFF", false, 0},     {"32767.5", false, 0},    {"-32768.5", true, -32768},
+    };
+    for (const auto& f : faelle) {
+        int16_t wert = 99;
+        bool gut = LeseZahl16(f.zeile, wert);
+        EXPECT_EQ(gut, f.gut) << '"' << f.zeile << '"';
+        EXPECT_EQ(wert, f.gut ? f.wert : 99) << '"' << f.zeile << '"';
+    }
+}
+
+TEST(LeseZahl, EigeneGrenzen) {
+    int64_t wert = 5;
+    EXPECT_FALSE(LeseZahl("&H1", 2, 10, wert));
+    EXPECT_FALSE(LeseZahl("1", 2, 10, wert));
+    EXPECT_TRUE(LeseZahl("10", 2, 10, wert));
+    EXPECT_EQ(wert, 10);
+    EXPECT_FALSE(LeseZahl("&H1", -5, -1, wert));
+    EXPECT_FALSE(LeseZahl("9223372036854775808", std::numeric_limits<int64_t>::min(),
+                          std::numeric_limits<int64_t>::max(), wert));
+    EXPECT_EQ(wert, 10);
+}
+
+TEST(LeseZahl, LangeZeilen) {
+    int32_t wert = 0;
+    EXPECT_FALSE(LeseZahl32(std::string(100000, '9'), wert));
+    EXPECT_TRUE(LeseZahl32(std::string(100000, ' ') + "7", wert));
+    EXPECT_EQ(wert, 7);
+    EXPECT_TRUE(LeseZahl32("0." + std::string(100000, '0') + "9", wert));
+    EXPECT_EQ(wert, 0);
+    EXPECT_TRUE(LeseZahl32(std::string(100000, '0') + "12", wert));
+    EXPECT_EQ(wert, 12);
+    EXPECT_TRUE(LeseZahl32("&H" + std::string(100000, '0') + "1F", wert));
+    EXPECT_EQ(wert, 31);
+    EXPECT_TRUE(LeseZahl32(std::string(100000, 'x'), wert));
+    EXPECT_EQ(wert, 0);
+}
+
+TEST(ZahlText, BlankVorNichtNegativen) {
+    const std::pair<int64_t, std::string> faelle[] = {
+        {0, " 0"}, {19, " 19"}, {-3, "-3"}, {32767, " 32767"}, {-2147483648LL, "-2147483648"},
+    };
+    for (const auto& [wert, text] : faelle) {
+        EXPECT_EQ(ZahlText(wert), text);
+        int64_t zurueck = 0;
+        ASSERT_TRUE(LeseZahl(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), zurueck));
+        EXPECT_EQ(zurueck, wert);
+    }
+}
+
+TEST(RundeGerade, HalbeZurGeraden) {
+    const std::pair<double, double> faelle[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7.0, 7}, {1e15 + 0.5, 1e15},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(RundeGerade(ein), aus) << ein;
+}
+
+} // namespace
+} // namespace rudo
