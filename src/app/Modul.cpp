@@ -1,0 +1,62 @@
+#include "app/Modul.h"
+
+#include "app/Dateien.h"
+
+namespace rudo {
+
+std::string PfadAusVerzeichnis(const std::string& verzeichnis) {
+    if (!verzeichnis.empty() && verzeichnis.back() == '/') return verzeichnis;
+    return verzeichnis + "/";
+}
+
+bool CheckSchreibzugriff(const std::string& pfad) {
+    const std::string datei = pfad + "Schreibtest.tmp";
+    if (!SchreibeDateiSicher(datei, "Schreibtest\r\n")) return false;
+    std::string inhalt;
+    if (!LeseDatei(datei, inhalt)) return false;
+    Zeilenleser leser(inhalt);
+    std::string zeile;
+    if (!leser.Naechste(zeile) || zeile != "Schreibtest") return false;
+    return LoescheDatei(datei);
+}
+
+const std::array<BildEintrag, 4>& BildTabelle() {
+    static const std::array<BildEintrag, 4> tabelle = {{
+        {&Modul::BildRoboter, DateiRoboter,
+         "RUDO wurde nicht gefunden. Sie müssen RUDO erst zeichnen, um in anzeigen zu "
+         "können. Bitte zeichnen sie jetzt RUDO.",
+         "Das soll RUDO sein"},
+        {&Modul::BildPunkt, DateiPunkt,
+         "Das Bild von einem Punkt wurde nicht gefunden. Sie müssen den Punkt erst "
+         "zeichnen, um in anzeigen zu können. Bitte zeichnen sie jetzt den Punkt.",
+         "Ein Punkt"},
+        {&Modul::BildTuer1, DateiTuer1,
+         "Die erste Tür wurde nicht gefunden. Sie müssen die Tür erst zeichnen, um sie "
+         "anzeigen zu können. Bitte zeichnen sie jetzt die erste Tür (mindestens ein "
+         "Punkt um zu passieren).",
+         "Tür 1 (mindestens ein Punkt um zu passieren)"},
+        {&Modul::BildTuer2, DateiTuer2,
+         "Die zweite Tür wurde nicht gefunden. Sie müssen die Tür erst zeichnen, um sie "
+         "anzeigen zu können. Bitte zeichnen sie jetzt die zweite Tür (KEIN Punkt um zu "
+         "passieren).",
+         "Tür 2 (KEIN Punkt um zu passieren)"},
+    }};
+    return tabelle;
+}
+
+bool LadeBilder(Modul& modul, Meldungen& meldungen,
+                const std::function<bool(const BildEintrag&)>& bearbeite) {
+    for (const BildEintrag& e : BildTabelle()) {
+        const std::string datei = modul.Datei(e.datei);
+        if (NachsehenDatei(datei) == DateiStatus::Vorhanden) {
+            // A file that exists but cannot be read leaves its sprite clear.
+            LeseBild(datei, modul.*e.bild);
+            continue;
+        }
+        meldungen.Zeige(e.fehltMeldung, "Fehler");
+        if (!bearbeite(e)) return false;
+    }
+    return true;
+}
+
+} // namespace rudo
