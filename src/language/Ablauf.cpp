@@ -1,0 +1,232 @@
+// Run control: the execution step, the panel modes and the panel's buttons.
+#include <algorithm>
+
+#include "app/Zahlen.h"
+#include "language/Interpreter.h"
+
+namespace rudo {
+
+bool Bedienfreigabe::operator==(const Bedienfreigabe& o) const {
+    return Pfeile == o.Pfeile && Command1 == o.Command1 && Command2 == o.Command2 && Command3 == o.Command3 &&
+           Command4 == o.Command4 && Command5 == o.Command5 && Command6 == o.Command6 &&
+           Command7 == o.Command7 && Command8 == o.Command8 && Hauptform == o.Hauptform &&
+           TextGesperrt == o.TextGesperrt;
+}
+
+Bedienfreigabe FreigabeFuer(Bedienmodus modus) {
+    Bedienfreigabe f;  // everything off
+    switch (modus) {
+    case Bedienmodus::Leerlauf:
+        f.Command1 = f.Command3 = f.Command5 = true;
+        f.Hauptform = true;
+        break;
+    case Bedienmodus::Lauf:
+        f.Command2 = true;
+        f.TextGesperrt = true;
+        break;
+    case Bedienmodus::Einzelschritt:
+        f.Command2 = f.Command4 = true;
+        f.TextGesperrt = true;
+        break;
+    case Bedienmodus::Handsteuerung:
+        f.Pfeile = f.Command6 = f.Command7 = f.Command8 = true;
+        f.TextGesperrt = true;
+        break;
+    }
+    return f;
+}
+
+Interpreter::Interpreter(Raum& raum, Meldungen& meldungen, Programmtext& programmtext, Bedienfenster& fenster,
+                         std::string pfad)
+    : raum_(raum),
+      meldungen_(meldungen),
+      programmtext_(programmtext),
+      fenster_(fenster),
+      pfad_(std::move(pfad)),
+      tab_(std::make_unique<Programmtabellen>()) {}
+
+void Interpreter::Ausfuehrungsschritt() {
+    Programmtabellen& t = *tab_;
+
+    // Finished calls. Only the stored entries can be on the stack.
+    t.AufrufTiefe = std::clamp<int16_t>(t.AufrufTiefe, 0, MaxAufrufe);
+    while (t.AufrufTiefe > 0) {
+        const AufrufEintrag& e = t.AufrufStapel[static_cast<std::size_t>(t.AufrufTiefe)];
+        const bool gueltig = e.Funktion >= 1 && e.Funktion <= std::min(t.FunktionAnzahl, MaxFunktionen);
+        const int16_t zeilen =
+            gueltig ? std::min(t.FunktionZeilenAnzahl[static_cast<std::size_t>(e.Funktion)], MaxFunktionsZeilen) : 0;
+        if (e.Zeile >= 1 && e.Zeile <= zeilen) break;
+        --t.AufrufTiefe;
+    }
+
+    // End of the program.
+    const int32_t zeilen = std::min(t.HauptteilZeilenAnzahl, MaxHauptteilZeilen);
+    if (t.AufrufTiefe == 0 && (TimerTag > zeilen || TimerTag < 1)) {
+        meldungen_.Zeige("Das Ende des Programmes wurde erreicht, das vordefinierte Ziel aber nicht.", "Hinweis");
+        MarkiereText(1, 1);
+        Command2();
+        return;
+    }
+
+    // Fetch.
+    CodeZeile zeile;
+    if (t.AufrufTiefe > 0) {
+        AufrufEintrag& e = t.AufrufStapel[static_cast<std::size_t>(t.AufrufTiefe)];
+        zeile = t.FunktionZeile[static_cast<std::size_t>(e.Funktion)][static_cast<std::size_t>(e.Zeile)];
+        ++e.Zeile;
+    } else {
+        zeile = t.HauptteilZeile[static_cast<std::size_t>(TimerTag)];
+        ++TimerTag;
+    }
+
+    MarkiereText(zeile.StartZeichen, zeile.EndZeichen);
+    const std::string& text = zeile.Text;
+
+    if (Ueberspringen && text.size() > 3 && text.compare(0, 3, "IF ") == 0) {
+        SchrittArt = 1;
+        Ueberspringen = false;
+        return;
+    }
+
+    if (text == "ELSE") {
+        if (!Ueberspringen) {
+            // The branch before this ELSE was taken: skip the ELSE branch.
+            const uint32_t stoppsVorher = stopps_;
+            if (!Ueberspringe(false)) {
+                if (stopps_ == stoppsVorher) {  // the call depth changed
+                    Command2();
+                    SchrittArt = -1;
+                }
+                Ueberspringen = false;
+                return;
+            }
+        }
+        SchrittArt = 2;
+    } else if (text == "ENDIF" || text == "END IF") {
+        SchrittArt = 3;
+    } else if (Ueberspringen) {
+        SchrittArt = 0;
+    } else {
+        const uint32_t stoppsVorher = stopps_;
+        if (!ExecuteCommand(text)) {
+            // A skip inside the statement may have ended the run already.
+            if (stopps_ == stoppsVorher) Command2();
+            SchrittArt = -1;
+            Ueberspringen = false;
+            return;
+        }
+        SchrittArt = 0;
+    }
+
+    Ueberspringen = false;
+    if (raum_.CheckZiel()) Command6();
+}
+
+void Interpreter::TimerTick() {
+    if (imSchritt_ || modus_ != Bedienmodus::Lauf) return;
+    imSchritt_ = true;
+    Ausfuehrungsschritt();
+    imSchritt_ = false;
+}
+
+void Interpreter::Command4() {
+    if (imSchritt_ || modus_ != Bedienmodus::Einzelschritt) return;
+    imSchritt_ = true;
+    Ausfuehrungsschritt();
+    imSchritt_ = false;
+}
+
+void Interpreter::SetzeModus(Bedienmodus modus) {
+    modus_ = modus;
+    fenster_.ZeigeModus(FreigabeFuer(modus));
+}
+
+void Interpreter::TextSichern() { fenster_.SichereProgrammtext(programmtext_.Text()); }
+
+void Interpreter::Programmstart() {
+    SetzeModus(Bedienmodus::Lauf);
+    TextSichern();
+}
+
+void Interpreter::Einzelschritt() {
+    SetzeModus(Bedienmodus::Einzelschritt);
+    TextSichern();
+}
+
+void Interpreter::Handsteuerung() {
+    SetzeModus(Bedienmodus::Handsteuerung);
+    TextSichern();
+}
+
+void Interpreter::Programmstopp() {
+    ++stopps_;
+    SetzeModus(Bedienmodus::Leerlauf);
+    raum_.LoadRaum(pfad_ + "LastRaum.Dat");  // a failed reload is not reported
+    raum_.m.RoboterPunkte = 0;
+    raum_.punkte().SetzeLabel3("0");
+    if (timerAktiv_) fenster_.StoppeTimer();
+    timerAktiv_ = false;
+}
+
+int32_t Interpreter::TimerIntervall(int32_t geschwindigkeit) {
+    return static_cast<int32_t>(RundeGerade(1000.0 - 9.9 * static_cast<double>(geschwindigkeit)));
+}
+
+void Interpreter::SetAusfuehrungTimer() {
+    TimerTag = 1;
+    timerAktiv_ = true;
+    fenster_.StarteTimer(TimerIntervall(fenster_.Geschwindigkeit()));
+}
+
+void Interpreter::HScroll1Geaendert(int32_t wert) {
+    fenster_.SetzeLabel1(std::to_string(wert));
+    if (timerAktiv_) fenster_.StarteTimer(TimerIntervall(wert));
+}
+
+void Interpreter::Command1() {
+    Programmstart();
+    fenster_.SaveSitzung();
+    if (Auslesen()) SetAusfuehrungTimer();
+    else Command2();
+}
+
+void Interpreter::Command2() {
+    Programmstopp();
+    KillTempFiles();
+}
+
+void Interpreter::Command3() {
+    Einzelschritt();
+    fenster_.SaveSitzung();
+    if (!Auslesen()) Command2();
+    TimerTag = 1;
+}
+
+void Interpreter::Command5() {
+    Handsteuerung();
+    fenster_.SaveSitzung();
+}
+
+void Interpreter::Command6() { Programmstopp(); }
+
+void Interpreter::ZielTestNachHandlung() {
+    if (raum_.CheckZiel()) Command6();
+}
+
+void Interpreter::Command7() {
+    raum_.RoboterNimmAuf();
+    ZielTestNachHandlung();
+}
+
+void Interpreter::Command8() {
+    raum_.RoboterGibAb();
+    ZielTestNachHandlung();
+}
+
+void Interpreter::Pfeil(int16_t richtung) {
+    raum_.m.RoboterRichtung = richtung;
+    raum_.RoboterVor();
+    ZielTestNachHandlung();
+}
+
+} // namespace rudo

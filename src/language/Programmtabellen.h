@@ -1,0 +1,69 @@
+#pragma once
+// The translated program: fixed-size 1-based tables filled by the parser
+// and read by value lookup, statement execution and the execution step.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace rudo {
+
+struct CodeZeile {
+    std::string Text;          // upper case, single blanks between words
+    int32_t StartZeichen = 0;  // 1-based position of the first character
+    int32_t EndZeichen = 0;    // position of the CR / comment char / length + 1
+};
+
+struct AufrufEintrag {
+    int16_t Zeile = 0;     // next line of the function, 1-based
+    int16_t Funktion = 0;  // index into the function table
+};
+
+constexpr int16_t MaxFunktionen = 100;
+constexpr int16_t MaxParameter = 10;
+constexpr int16_t MaxFunktionsZeilen = 1000;
+constexpr int16_t MaxHauptteilZeilen = 1000;
+constexpr int16_t MaxVariablen = 100;
+constexpr int16_t MaxReferenzen = 100;
+constexpr int16_t MaxArrays = 100;
+constexpr int16_t MaxAufrufe = 100;
+
+// A table indexed 1..N. Index 0 exists but is never used, so that the
+// indices read exactly as the counters count.
+template <typename T, std::size_t N>
+using Tabelle1 = std::array<T, N + 1>;
+
+struct Programmtabellen {
+    Tabelle1<std::string, MaxFunktionen> FunktionName;
+    Tabelle1<int16_t, MaxFunktionen> ParameterAnzahl{};
+    Tabelle1<Tabelle1<std::string, MaxParameter>, MaxFunktionen> ParameterName;
+    Tabelle1<int16_t, MaxFunktionen> FunktionZeilenAnzahl{};
+    Tabelle1<Tabelle1<CodeZeile, MaxFunktionsZeilen>, MaxFunktionen> FunktionZeile;
+    Tabelle1<CodeZeile, MaxHauptteilZeilen> HauptteilZeile;
+    Tabelle1<std::string, MaxVariablen> VariableName;
+    Tabelle1<int32_t, MaxVariablen> VariableWert{};
+    Tabelle1<std::string, MaxReferenzen> ReferenzName;
+    Tabelle1<int16_t, MaxReferenzen> ReferenzVariable{};
+    Tabelle1<std::string, MaxArrays> ArrayNamen;
+    Tabelle1<AufrufEintrag, MaxAufrufe> AufrufStapel{};
+
+    // A counter whose limit was exceeded stands one above it; the entry
+    // beyond the limit is never stored.
+    int16_t FunktionAnzahl = 0;
+    int16_t HauptteilZeilenAnzahl = 0;
+    int16_t VariableAnzahl = 0;
+    int16_t ReferenzAnzahl = 0;
+    int16_t ArrayAnzahl = 0;  // counts refused arrays too, may exceed 100
+    int16_t AufrufTiefe = 0;
+
+    // Counters to 0; the entries stay but are out of every reader's reach.
+    void Zuruecksetzen();
+
+    // True when `text` is free: with funktionP 0 among functions, arrays,
+    // variables and references (in that order); else among the parameters
+    // of function funktionP.
+    bool CheckName(const std::string& text, int16_t funktionP) const;
+    // Index of the first variable named `text`, 0 when none.
+    int16_t ExistVariable(const std::string& text) const;
+};
+
+} // namespace rudo

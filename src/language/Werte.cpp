@@ -1,0 +1,107 @@
+// Value lookup: an operand is one non-negative numeral or one name.
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <cstdint>
+
+#include "app/Text1252.h"
+#include "app/Zahlen.h"
+#include "language/Interpreter.h"
+
+namespace rudo {
+
+namespace {
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// The leading numeral: digits, an optional point with digits, an optional
+// exponent (E or D, optional sign, at least one digit).
+std::string Zahlanfang(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && IstZiffer(s[i])) ++i;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IstZiffer(s[i])) ++i;
+    }
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'D')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && IstZiffer(s[j])) {
+            while (j < s.size() && IstZiffer(s[j])) ++j;
+            i = j;
+        }
+    }
+    return s.substr(0, i);
+}
+
+// The short form of a double: 15 significant digits, no trailing zeros,
+// exponent form from 1E+15 on ("2147483647.5", "1E+15",
+// "1.23456789012346E+19"). Locale-independent.
+std::string KurzForm(double wert) {
+    char puffer[64];
+    auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15);
+    std::string s(puffer, r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+} // namespace
+
+int32_t Interpreter::GetWert(std::string text, bool& fehler) {
+    return GetOneWert(text, fehler);
+}
+
+int32_t Interpreter::GetOneWert(const std::string& text, bool& fehler) {
+    std::string s;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') continue;
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        s.push_back(c);
+    }
+
+    if (!s.empty() && IstZiffer(s[0])) {
+        std::string zahl = Zahlanfang(s);
+        std::string lesbar = zahl;
+        for (char& c : lesbar)
+            if (c == 'D') c = 'E';
+        double wert = 0;
+        auto r = std::from_chars(lesbar.data(), lesbar.data() + lesbar.size(), wert, std::chars_format::general);
+        // A numeral beyond the double range (1E999) fails like any other
+        // numeral that does not fit; its message names it as written.
+        const bool zuGross = r.ec == std::errc::result_out_of_range || !std::isfinite(wert);
+        if (!zuGross) {
+            const double gerundet = RundeGerade(wert);
+            if (gerundet >= -2147483648.0 && gerundet <= 2147483647.0) {
+                fehler = false;
+                return static_cast<int32_t>(gerundet);
+            }
+        }
+        const std::string n = zuGross ? zahl : KurzForm(wert);
+        meldungen_.Zeige("Die Zahl " + n +
+                             " ist zu gross oder zu klein, um in einer Variable gespeichert werden zu können.",
+                         "Fehler");
+        fehler = true;
+        return 0;
+    }
+
+    const Programmtabellen& t = *tab_;
+    for (int i = 1; i <= std::min<int>(t.ReferenzAnzahl, MaxReferenzen); ++i) {
+        if (t.ReferenzName[static_cast<std::size_t>(i)] != s) continue;
+        const int16_t v = t.ReferenzVariable[static_cast<std::size_t>(i)];
+        fehler = false;
+        return (v >= 1 && v <= MaxVariablen) ? t.VariableWert[static_cast<std::size_t>(v)] : 0;
+    }
+    for (int i = 1; i <= std::min<int>(t.VariableAnzahl, MaxVariablen); ++i) {
+        if (t.VariableName[static_cast<std::size_t>(i)] != s) continue;
+        fehler = false;
+        return t.VariableWert[static_cast<std::size_t>(i)];
+    }
+    // The text is 1252 bytes; the message is UTF-8.
+    meldungen_.Zeige("Es wurde keine Variable oder Referenz mit dem Namen " + Utf8Aus1252(s) + " gefunden.",
+                     "Fehler");
+    fehler = true;
+    return 0;
+}
+
+} // namespace rudo
