@@ -52,6 +52,7 @@ TEST(CheckSchreibzugriff, NichtSchreibbarGibtFalse) {
     test::SchreibeAlles(ordner.datei("Schreibtest.tmp/inhalt"), "x");
     EXPECT_FALSE(CheckSchreibzugriff(ordner.pfad()));
     EXPECT_TRUE(fs::is_directory(ordner.datei("Schreibtest.tmp")));
+    EXPECT_EQ(Dateien(ordner.pfad()), std::vector<std::string>{"Schreibtest.tmp"});
 }
 
 TEST(BildTabelle, RoboterPunktTuer1Tuer2) {
