@@ -1,0 +1,69 @@
+#pragma once
+// The main window: the menu bar and the room (Raumfeld) below it. It owns the
+// room and the room commands; the program window, the control panel and the
+// editing rules connect to the menu items found by their names.
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Modul.h"
+#include "app/Schnittstellen.h"
+#include "room/Raumbefehle.h"
+#include "room/Roboter.h"
+#include "ui/Editor.h"
+#include "ui/Raumfeld.h"
+
+class QAction;
+
+namespace rudo {
+
+class Hauptform : public QMainWindow {
+    Q_OBJECT
+public:
+    // `modul` holds Pfad, the sprites the room is drawn from and the current
+    // file paths. `cdRaum` / `cdProgramm` replace the platform dialogs
+    // (tests); nullptr gives the platform's file dialog.
+    Hauptform(Modul& modul, Meldungen& meldungen, Punkteanzeige& punkte,
+              Dateidialog* cdRaum = nullptr, Dateidialog* cdProgramm = nullptr,
+              QWidget* eltern = nullptr);
+    ~Hauptform() override;
+
+    // The grid builder: empty room, robot on cell 380 facing up, window sized
+    // to the grid and centred on the screen. Runs once, right after the first show.
+    void RasterAufbauen();
+
+    Raum& raum() { return raum_; }
+    Raumfeld& feld() { return *feld_; }
+    Raumbefehle& raumbefehle() { return befehle_; }
+    Dateidialog& CDRaum() { return *cdRaum_; }
+    Dateidialog& CDProgramm() { return *cdProgramm_; }
+    // A menu item by its name ("Editirmodus", "RaumNeu", "BilderTür1" ...).
+    QAction* Aktion(const QString& name) const;
+
+    void ShowCaption() { befehle_.ShowCaption(); }
+
+    // The redraw after an item of "Bilder bearbeiten" (`nummer` in BildTabelle()).
+    void BildBearbeitet(std::size_t nummer);
+
+    // The exit: runs when the main window closes (close box or "Ende").
+    std::function<void()> BeimSchliessen;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void MenueBauen();
+
+    Modul& modul_;
+    Meldungen& meldungen_;
+    Raumfeld* feld_;
+    Raum raum_;
+    std::unique_ptr<Dateidialog> eigenerRaumDialog_, eigenerProgrammDialog_;
+    Dateidialog* cdRaum_;
+    Dateidialog* cdProgramm_;
+    Raumbefehle befehle_;
+    bool aufgebaut_ = false;
+};
+
+} // namespace rudo

@@ -1,0 +1,35 @@
+#include "ui/QtDateidialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "ui/Text.h"
+
+namespace rudo {
+
+bool QtDateidialog::ShowOpen(std::string& pfad) { return Zeige(false, pfad); }
+bool QtDateidialog::ShowSave(std::string& pfad) { return Zeige(true, pfad); }
+
+bool QtDateidialog::Zeige(bool speichern, std::string& pfad) {
+    QFileDialog dialog(eltern_);
+    dialog.setNameFilter(filter_);
+    dialog.setDefaultSuffix(endung_);
+    // Qt's own dialog, so its texts come from the German translation.
+    dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList namen = dialog.selectedFiles();
+    if (namen.isEmpty()) return false;
+    std::string gewaehlt;
+    if (!QtNach1252(namen.front(), gewaehlt)) {
+        // The system keeps paths in Windows-1252; such a name cannot be kept.
+        meldungen_.Zeige("Der Dateiname ist ungültig.", "Fehler");
+        return false;
+    }
+    dateiName_ = gewaehlt;
+    pfad = gewaehlt;
+    return true;
+}
+
+} // namespace rudo

@@ -1,0 +1,22 @@
+#include "ui/QtMeldungen.h"
+
+#include <QMessageBox>
+
+#include "ui/Text.h"
+
+namespace rudo {
+
+void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
+    QMessageBox box(titel == "Fehler" ? QMessageBox::Critical : QMessageBox::Information,
+                    QtText(titel), QtText(text), QMessageBox::Ok, eltern_);
+    box.exec();
+}
+
+bool QtMeldungen::FrageJaNein(const std::string& text, const std::string& titel) {
+    QMessageBox box(QMessageBox::Question, QtText(titel), QtText(text),
+                    QMessageBox::Yes | QMessageBox::No, eltern_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace rudo

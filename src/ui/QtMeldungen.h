@@ -1,0 +1,24 @@
+#pragma once
+// Message boxes: OK, and the Ja/Nein question. The buttons carry Qt's German
+// texts once the translation is installed (Sprache.h).
+#include <QPointer>
+#include <QWidget>
+
+#include "app/Schnittstellen.h"
+
+namespace rudo {
+
+class QtMeldungen : public Meldungen {
+public:
+    explicit QtMeldungen(QWidget* eltern = nullptr) : eltern_(eltern) {}
+    // The window the boxes are modal to (none before the first window shows).
+    void SetzeEltern(QWidget* eltern) { eltern_ = eltern; }
+
+    void Zeige(const std::string& text, const std::string& titel) override;
+    bool FrageJaNein(const std::string& text, const std::string& titel) override;
+
+private:
+    QPointer<QWidget> eltern_;
+};
+
+} // namespace rudo

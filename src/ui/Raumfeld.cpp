@@ -1,0 +1,142 @@
+#include "ui/Raumfeld.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace rudo {
+
+namespace {
+const QColor Grau(200, 200, 200);
+}
+
+QRect FeldRechteck(int index) {
+    return {Raster * (index % 20), Raster * (index / 20), ZellGroesse, ZellGroesse};
+}
+
+QRect BalkenRechteck(Balken art, int index) {
+    if (art == Balken::LinksRechts)  // under cell (c, r), 20 per row
+        return {Raster * (index % 20), ZellGroesse + Raster * (index / 20), ZellGroesse, Abstand};
+    // right of cell (c, r), 19 per row
+    return {ZellGroesse + Raster * (index % 19), Raster * (index / 19), Abstand, ZellGroesse};
+}
+
+Treffer TrefferBei(QPoint punkt) {
+    Treffer t;
+    const int x = punkt.x(), y = punkt.y();
+    if (x < 0 || y < 0 || x >= FeldSeite || y >= FeldSeite) return t;
+    const int c = x / Raster, r = y / Raster;
+    const bool imSpaltenSpalt = x % Raster >= ZellGroesse;
+    const bool imZeilenSpalt = y % Raster >= ZellGroesse;
+    if (imSpaltenSpalt && imZeilenSpalt) return t;  // a crossing
+    if (imZeilenSpalt) {
+        t.art = Treffer::Balken;
+        t.balkenArt = Balken::LinksRechts;
+        t.index = 20 * r + c;
+    } else if (imSpaltenSpalt) {
+        t.art = Treffer::Balken;
+        t.balkenArt = Balken::ObenUnten;
+        t.index = 19 * r + c;
+    } else {
+        t.art = Treffer::Feld;
+        t.index = 20 * r + c;
+    }
+    return t;
+}
+
+Raumfeld::Raumfeld(const Raummodell& modell, Bilder bilder, QWidget* eltern)
+    : QWidget(eltern), m_(modell), bilder_(bilder),
+      zellen_(FeldSeite, FeldSeite, QImage::Format_RGB32) {
+    setObjectName("Raumfeld");
+    setFixedSize(FeldSeite, FeldSeite);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    zellen_.fill(Qt::white);
+}
+
+void Raumfeld::FeldZeichnen(int index) {
+    if (index < 0 || index >= FeldAnzahl) return;
+    const Ort ort = GetXY(static_cast<int16_t>(index), 20);
+    if (IsGleicherOrt(ort, m_.Roboter())) {
+        ShowRUDO(index, m_.RoboterRichtung);  // the robot hides what lies under it
+        return;
+    }
+    const std::string& tag = m_.Tag[static_cast<std::size_t>(index)];
+    if (tag == TagPunkt) ShowPunkt(index);
+    else if (tag == TagTuer1) ShowTuer1(index);
+    else if (tag == TagTuer2) ShowTuer2(index);
+    else ShowNix(index);
+}
+
+void Raumfeld::BalkenZeichnen(Balken art, int index) {
+    if (index < 0 || index >= BalkenAnzahl) return;
+    update(BalkenRechteck(art, index));
+}
+
+void Raumfeld::ShowRUDO(int index, int16_t richtung) {
+    if (richtung < 1 || richtung > 4) return;  // the cell keeps its pixels
+    ZeichneBild(index, bilder_.Roboter, richtung);
+}
+void Raumfeld::ShowPunkt(int index) { ZeichneBild(index, bilder_.Punkt, 1); }
+void Raumfeld::ShowTuer1(int index) { ZeichneBild(index, bilder_.Tuer1, 1); }
+void Raumfeld::ShowTuer2(int index) { ZeichneBild(index, bilder_.Tuer2, 1); }
+void Raumfeld::ShowNix(int index) { ZeichneBild(index, nullptr, 1); }
+
+void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
+    if (index < 0 || index >= FeldAnzahl) return;
+    const QRect feld = FeldRechteck(index);
+    const QRgb schwarz = qRgb(0, 0, 0), weiss = qRgb(255, 255, 255);
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            const bool gesetzt =
+                bild && (*bild)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            // The block of sprite pixel (x, y), in sprite units, turned with the robot.
+            int bx = x, by = y;
+            switch (richtung) {
+                case 2: bx = 9 - y; by = x; break;      // a quarter turn clockwise
+                case 3: bx = 9 - x; by = 9 - y; break;  // half a turn
+                case 4: bx = y; by = 9 - x; break;      // a quarter turn counter-clockwise
+                default: break;
+            }
+            const int u = feld.x() + 2 * bx, v = feld.y() + 2 * by;
+            const QRgb farbe = gesetzt ? schwarz : weiss;
+            for (int dv = 0; dv < 2; ++dv) {
+                auto* zeile = reinterpret_cast<QRgb*>(zellen_.scanLine(v + dv));
+                zeile[u] = farbe;
+                zeile[u + 1] = farbe;
+            }
+        }
+    }
+    update(feld);
+}
+
+void Raumfeld::paintEvent(QPaintEvent* ereignis) {
+    QPainter p(this);
+    const QRect bereich = ereignis->rect();
+    p.fillRect(bereich, Grau);
+    for (int n = 0; n < FeldAnzahl; ++n) {
+        const QRect r = FeldRechteck(n);
+        if (r.intersects(bereich)) p.drawImage(r.topLeft(), zellen_, r);
+    }
+    for (int k = 0; k < BalkenAnzahl; ++k) {
+        const QRect lr = BalkenRechteck(Balken::LinksRechts, k);
+        if (lr.intersects(bereich))
+            p.fillRect(lr, m_.LinksRechts[static_cast<std::size_t>(k)] ? QColor(Qt::black) : Grau);
+        const QRect ou = BalkenRechteck(Balken::ObenUnten, k);
+        if (ou.intersects(bereich))
+            p.fillRect(ou, m_.ObenUnten[static_cast<std::size_t>(k)] ? QColor(Qt::black) : Grau);
+    }
+}
+
+void Raumfeld::mousePressEvent(QMouseEvent* ereignis) {
+    const Treffer t = TrefferBei(ereignis->position().toPoint());
+    if (t.art == Treffer::Feld && BeiFeldMausDruck) BeiFeldMausDruck(t.index, ereignis->button());
+    else if (t.art == Treffer::Balken && BeiBalkenMausDruck)
+        BeiBalkenMausDruck(t.balkenArt, t.index, ereignis->button());
+}
+
+void Raumfeld::mouseMoveEvent(QMouseEvent* ereignis) {
+    const Treffer t = TrefferBei(ereignis->position().toPoint());
+    if (t.art == Treffer::Feld && BeiFeldMausBewegung) BeiFeldMausBewegung(t.index);
+}
+
+} // namespace rudo

@@ -1,0 +1,85 @@
+#pragma once
+// The room on screen: one surface that paints the 400 cells and the 760 bars
+// of the grid and gives every cell and every bar its own mouse events
+// (hit test by position; the 4 x 4 crossings belong to no bar).
+//
+// Cells keep their pixels in a back buffer: a drawing operation (ShowRUDO,
+// ShowPunkt ...) changes the cell's pixels until the cell is next drawn.
+// Bars always show the model's wall flags.
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+
+#include "app/Schnittstellen.h"
+#include "room/Raum.h"
+#include "sprites/Bild.h"
+#include "ui/Zellmaler.h"
+
+namespace rudo {
+
+// The four sprites the cells are drawn from.
+struct Bilder {
+    Bild* Roboter = nullptr;
+    Bild* Punkt = nullptr;
+    Bild* Tuer1 = nullptr;
+    Bild* Tuer2 = nullptr;
+};
+
+// Grid geometry in pixels of the window's scale.
+constexpr int ZellGroesse = 20;
+constexpr int Abstand = 4;
+constexpr int Raster = ZellGroesse + Abstand;            // 24
+constexpr int FeldSeite = 19 * Raster + ZellGroesse;     // 476
+
+QRect FeldRechteck(int index);
+QRect BalkenRechteck(Balken art, int index);
+
+// What lies under a point of the surface.
+struct Treffer {
+    enum Art { Nichts, Feld, Balken } art = Nichts;
+    rudo::Balken balkenArt = rudo::Balken::LinksRechts;
+    int index = -1;
+};
+Treffer TrefferBei(QPoint punkt);
+
+class Raumfeld : public QWidget, public RaumAnsicht, public Zellmaler {
+    Q_OBJECT
+public:
+    Raumfeld(const Raummodell& modell, Bilder bilder, QWidget* eltern = nullptr);
+
+    // RaumAnsicht and Zellmaler.
+    void FeldZeichnen(int index) override;
+    void BalkenZeichnen(Balken art, int index) override;
+    void ShowRUDO(int index, int16_t richtung) override;
+    void ShowPunkt(int index) override;
+    void ShowTuer1(int index) override;
+    void ShowTuer2(int index) override;
+    void ShowNix(int index) override;
+
+    // The mouse on the room; the editing rules connect here and test the
+    // edit mode themselves.
+    std::function<void(int index, Qt::MouseButton knopf)> BeiFeldMausDruck;
+    std::function<void(int index)> BeiFeldMausBewegung;
+    std::function<void(Balken art, int index, Qt::MouseButton knopf)> BeiBalkenMausDruck;
+
+    // The cell pixels as drawn (476 x 476; bars and crossings not included).
+    const QImage& Zellbild() const { return zellen_; }
+
+    QSize sizeHint() const override { return {FeldSeite, FeldSeite}; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+
+private:
+    // Puts a sprite (nullptr: all white) into the cell, turned for `richtung`.
+    void ZeichneBild(int index, const Bild* bild, int richtung);
+
+    const Raummodell& m_;
+    Bilder bilder_;
+    QImage zellen_;
+};
+
+} // namespace rudo

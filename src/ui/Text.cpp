@@ -1,0 +1,14 @@
+#include "ui/Text.h"
+
+#include "app/Dateien.h"
+#include "app/Text1252.h"
+
+namespace rudo {
+
+QString QtAus1252(const std::string& bytes) { return QtText(Utf8Aus1252(bytes)); }
+
+bool QtNach1252(const QString& text, std::string& bytes) {
+    return PfadAusSystemName(text.toStdString(), bytes);
+}
+
+} // namespace rudo

@@ -1,0 +1,16 @@
+#pragma once
+// The UI edge of the text conversions: the core keeps UTF-8 texts and
+// Windows-1252 paths and tags; Qt wants QString.
+#include <QString>
+#include <string>
+
+namespace rudo {
+
+inline QString QtText(const std::string& utf8) { return QString::fromStdString(utf8); }
+// A path or tag held as Windows-1252 bytes.
+QString QtAus1252(const std::string& bytes);
+// A name from Qt as Windows-1252 bytes; false when it holds a character that
+// Windows-1252 cannot hold (`bytes` is then left alone).
+bool QtNach1252(const QString& text, std::string& bytes);
+
+} // namespace rudo
