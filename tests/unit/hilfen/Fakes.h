@@ -83,3 +83,28 @@ std::string LeseAlles(const std::string& pfad);
 void SchreibeAlles(const std::string& pfad, const std::string& inhalt);
 
 } // namespace rudo::test
+
+namespace rudo::test {
+
+// The open/save dialog answering from a script: each show takes the next
+// path; an empty script or an empty entry is a cancel. Records each call as
+// "open" / "save".
+class FakeDateidialog : public Dateidialog {
+public:
+    std::deque<std::string> pfade;
+    std::vector<std::string> aufrufe;
+    bool ShowOpen(std::string& pfad) override { return Naechster("open", pfad); }
+    bool ShowSave(std::string& pfad) override { return Naechster("save", pfad); }
+private:
+    bool Naechster(const char* art, std::string& pfad) {
+        aufrufe.emplace_back(art);
+        if (pfade.empty()) return false;
+        std::string p = pfade.front();
+        pfade.pop_front();
+        if (p.empty()) return false;
+        pfad = p;
+        return true;
+    }
+};
+
+} // namespace rudo::test

@@ -1,0 +1,51 @@
+#pragma once
+// The one mapping between the program text box and the program text as the
+// parser sees it. The parser reads Windows-1252 bytes, one byte per
+// character, every line break the two bytes CR LF, and its positions count
+// those bytes. The text box's document counts one position per line break and
+// one per UTF-16 code unit of any other character (an emoji counts two).
+//
+// The document's raw text (QTextDocument::toRawText) is what these functions
+// take: its line breaks are U+2029 (and U+2028 for Shift+Enter); '\n' is
+// accepted as well.
+#include <QString>
+#include <cstdint>
+#include <string>
+
+namespace rudo {
+
+// Stands for a character that Windows-1252 cannot hold, in the text given to
+// the parser: a byte above 126 that is no line break, so the parser ignores
+// it (as it ignores umlauts) and no position after it moves.
+constexpr char ZeichenOhne1252 = '\x7F';
+
+// In the text box a line feed without carriage return (kept in a line by the
+// program file reader) shows as this symbol, so the box shows one line where
+// the parser reads one line; it turns back into the byte 10.
+constexpr char16_t ZeichenZeilenvorschub = u'\u240A';
+
+// The box's raw text as bytes: line breaks CR LF, every other character one
+// byte; characters that Windows-1252 cannot hold become `ersatz`
+// (ZeichenOhne1252 for the parser, '?' for a file).
+std::string ProgrammBytes(const QString& rohtext, char ersatz = ZeichenOhne1252);
+
+// Bytes from a program file or the last state as text for the box: CR LF or a
+// lone CR is a line break ('\n'), a lone LF is ZeichenZeilenvorschub.
+QString ProgrammAusBytes(const std::string& bytes);
+
+// The document position of the 0-based byte offset `offset` in
+// ProgrammBytes(rohtext). An offset inside a CR LF gives the position of
+// that line break; offsets outside the text are clamped to it.
+int DokumentPosition(const QString& rohtext, int64_t offset);
+
+// Selection from byte offset `start`, `laenge` bytes long, as document
+// positions (anker .. position). A negative start (the parser's
+// "nothing collected yet") selects nothing and puts the caret where the
+// range would end.
+struct Dokumentauswahl {
+    int anker = 0;
+    int position = 0;
+};
+Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t laenge);
+
+} // namespace rudo
