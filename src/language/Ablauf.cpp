@@ -36,15 +36,6 @@ Bedienfreigabe FreigabeFuer(Bedienmodus modus) {
     return f;
 }
 
-Interpreter::Interpreter(Raum& raum, Meldungen& meldungen, Programmtext& programmtext, Bedienfenster& fenster,
-                         std::string pfad)
-    : raum_(raum),
-      meldungen_(meldungen),
-      programmtext_(programmtext),
-      fenster_(fenster),
-      pfad_(std::move(pfad)),
-      tab_(std::make_unique<Programmtabellen>()) {}
-
 void Interpreter::Ausfuehrungsschritt() {
     Programmtabellen& t = *tab_;
 
