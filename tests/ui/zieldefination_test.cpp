@@ -8,35 +8,17 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
-#include <deque>
-#include <optional>
 
 #include "app/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "ui/ZielDefination.h"
 
 using namespace rudo;
+using rudo::test::FakeDateidialog;
 using rudo::test::FakeMeldungen;
 using rudo::test::Meldung;
 
 namespace {
-
-// Answers ShowOpen from a script: a path, or nullopt for a cancel.
-class FakeDateidialog : public Dateidialog {
-public:
-    std::deque<std::optional<std::string>> antworten;
-    int geoeffnet = 0;
-    bool ShowOpen(std::string& pfad) override {
-        ++geoeffnet;
-        if (antworten.empty()) return false;
-        auto a = antworten.front();
-        antworten.pop_front();
-        if (!a) return false;
-        pfad = *a;
-        return true;
-    }
-    bool ShowSave(std::string&) override { return false; }
-};
 
 bool GleichesZiel(const Raummodell& a, const Raummodell& b) {
     return a.ZielOrtAktiv == b.ZielOrtAktiv && a.ZielX == b.ZielX && a.ZielY == b.ZielY &&
@@ -218,8 +200,8 @@ private slots:
         rudo::test::TempOrdner ordner;
         raum.ZielRaumDatei.clear();
         const Raummodell vorher = raum;
-        if (art == "fehlt") datei.antworten.push_back(ordner.datei("nicht.raum"));
-        if (art == "ungueltig") datei.antworten.push_back(ordner.pfad() + std::string(300, 'a'));
+        if (art == "fehlt") datei.pfade.push_back(ordner.datei("nicht.raum"));
+        if (art == "ungueltig") datei.pfade.push_back(ordner.pfad() + std::string(300, 'a'));
 
         ZielDefination d(raum, meldungen, datei);
         d.show();
@@ -241,7 +223,7 @@ private slots:
         rudo::test::TempOrdner ordner;
         const std::string pfad = ordner.datei("n\xE4" "chster.raum");
         rudo::test::SchreibeAlles(SystemName(pfad), "x");
-        datei.antworten.push_back(pfad);
+        datei.pfade.push_back(pfad);
         ZielDefination d(raum, meldungen, datei);
         d.show();
         QTest::mouseClick(Kind<QPushButton>(d, "Command1"), Qt::LeftButton);
@@ -324,11 +306,11 @@ private slots:
 
     void abgebrochenerDateidialogBehaeltText1() {
         raum.ZielRaumDatei = "/alt/raum.raum";
-        datei.antworten.push_back(std::nullopt);
+        datei.pfade.push_back("");  // cancelled
         ZielDefination d(raum, meldungen, datei);
         d.show();
         QTest::mouseClick(Kind<QPushButton>(d, "Command1"), Qt::LeftButton);
-        QCOMPARE(datei.geoeffnet, 1);
+        QCOMPARE(datei.aufrufe, std::vector<std::string>{"open"});
         QCOMPARE(Kind<QLineEdit>(d, "Text1")->text(), QStringLiteral("/alt/raum.raum"));
         QTest::mouseClick(Kind<QPushButton>(d, "Command2"), Qt::LeftButton);
         QCOMPARE(raum.ZielRaumDatei, std::string("/alt/raum.raum"));
@@ -341,7 +323,7 @@ private slots:
     }
     void abbrechenUndEscSpeichernNichts() {
         QFETCH(bool, esc);
-        datei.antworten.push_back(std::string("/neu.raum"));
+        datei.pfade.push_back(std::string("/neu.raum"));
         const Raummodell vorher = raum;
         ZielDefination d(raum, meldungen, datei);
         d.show();

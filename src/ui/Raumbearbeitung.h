@@ -1,0 +1,39 @@
+#pragma once
+// The mouse on the room while edit mode is on: clicks on cells place the
+// palette's marked tile, clear a cell or turn the robot; clicks on bars turn
+// a wall on or off; moving over a cell shows its coordinates on the palette.
+// Every handler does nothing while edit mode is off.
+#include <Qt>
+
+#include "room/Raum.h"
+#include "ui/Zellmaler.h"
+
+namespace rudo {
+
+class EditorBedienung;
+
+class Raumbearbeitung {
+public:
+    // `editirmodus` is read at every event: the checked state of the menu
+    // item (the room's Raum::Editirmodus).
+    Raumbearbeitung(Raummodell& raum, const bool& editirmodus, Zellmaler& maler,
+                    EditorBedienung& palette)
+        : raum_(raum), editirmodus_(editirmodus), maler_(maler), palette_(palette) {}
+
+    // MouseDown on cell `index` (0..399).
+    void FeldMouseDown(int index, Qt::MouseButton taste);
+    // MouseMove over cell `index`.
+    void FeldMouseMove(int index);
+    // MouseDown on bar `index` (0..379) of either array; any button.
+    void BalkenMouseDown(Balken art, int index, Qt::MouseButton taste);
+
+private:
+    bool RoboterAuf(Ort ort) const;
+
+    Raummodell& raum_;
+    const bool& editirmodus_;
+    Zellmaler& maler_;
+    EditorBedienung& palette_;
+};
+
+} // namespace rudo
