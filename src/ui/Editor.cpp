@@ -14,9 +14,8 @@ constexpr int KnopfHoehe = 41;
 }
 
 // One sprite pixel: black when set, white when clear. A click toggles it; a
-// double click toggles it once more, so two quick clicks toggle twice. Qt
-// delivers the second press of a double click as a press as well, so every
-// press toggles and the double-click event itself adds nothing.
+// double click toggles it once more, so two quick clicks toggle twice (Qt
+// delivers the second press of a double click as the double-click event).
 class EditorZelle : public QWidget {
 public:
     EditorZelle(bool schwarz, QWidget* eltern) : QWidget(eltern), schwarz_(schwarz) {}
@@ -29,7 +28,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) Umschalten();
     }
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) Umschalten();
+    }
 
 private:
     void Umschalten() {

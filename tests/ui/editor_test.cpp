@@ -88,12 +88,10 @@ private slots:
         QVERIFY(Schwarz(z));  // three clicks: the opposite of the start
         QVERIFY(e.Ergebnis()[0][0]);
 
-        // Two quick clicks through the window: the second arrives as a press
-        // and as a double click; together they toggle twice, not three times.
+        // A double click through the window system: the second press arrives
+        // as the double click, which toggles once more.
         QWidget* z2 = Zelle(e, 55);
-        const QPoint mitte = z2->geometry().center();
-        QTest::mouseClick(e.windowHandle(), Qt::LeftButton, {}, mitte, 10);
-        QTest::mouseClick(e.windowHandle(), Qt::LeftButton, {}, mitte, 10);
+        QTest::mouseDClick(e.windowHandle(), Qt::LeftButton, {}, z2->geometry().center());
         QVERIFY(!Schwarz(z2));
         QVERIFY(!e.Ergebnis()[5][5]);
         // Only left clicks draw.
