@@ -1,0 +1,207 @@
+#include "ui/Programmfenster.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/Zahlen.h"
+#include "editor/Programmdatei.h"
+#include "ui/Textpositionen.h"
+
+namespace rudo {
+
+namespace {
+constexpr int TwipsJePixel = 15;
+constexpr int StartBreite = 480, StartHoehe = 520;
+
+int AusTwips(int32_t twips) {
+    return static_cast<int>(RundeGerade(static_cast<double>(twips) / TwipsJePixel));
+}
+int32_t InTwips(int pixel) { return static_cast<int32_t>(pixel) * TwipsJePixel; }
+
+QFont Schrift() {
+    QFont f(QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                ? QStringLiteral("Tahoma")
+                : QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(9.75);
+    return f;
+}
+} // namespace
+
+Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& programmDatei,
+                   FensterPositionen& positionen, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      meldungen_(meldungen), positionen_(positionen), text1_(new QPlainTextEdit(this)),
+      befehle_(meldungen, cdProgramm, programmDatei,
+               {[this] { return TextZumSpeichern(); },
+                [this](const std::string& t) { SetzeText(t); },
+                [this](const std::string& titel) {
+                    setWindowTitle(QString::fromStdString(titel));
+                }}) {
+    setObjectName(QStringLiteral("Programm"));
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text1_->setWordWrapMode(QTextOption::NoWrap);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setFont(Schrift());
+    // The run highlights the current line while the focus is elsewhere (on
+    // the control panel): the selection must look the same without focus.
+    QPalette farben = text1_->palette();
+    for (auto rolle : {QPalette::Highlight, QPalette::HighlightedText})
+        farben.setColor(QPalette::Inactive, rolle, farben.color(QPalette::Active, rolle));
+    text1_->setPalette(farben);
+
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->addWidget(text1_);
+
+    connect(text1_, &QPlainTextEdit::textChanged, this, [this] { TextGeaendert(); });
+
+    // The load handler: centred on the screen.
+    resize(StartBreite, StartHoehe);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect s = schirm->geometry();
+        move(s.x() + (s.width() - StartBreite) / 2, s.y() + (s.height() - StartHoehe) / 2);
+    }
+    ShowCaption();
+}
+
+QString Programm::Rohtext() const { return text1_->document()->toRawText(); }
+
+std::string Programm::Text() { return ProgrammBytes(Rohtext()); }
+
+std::string Programm::TextZumSpeichern() const { return ProgrammBytes(Rohtext(), '?'); }
+
+void Programm::SetzeText(const std::string& bytes) {
+    text1_->setPlainText(ProgrammAusBytes(bytes));
+}
+
+void Programm::Auswahl(int32_t start, int32_t laenge) {
+    const Dokumentauswahl a = DokumentAuswahl(Rohtext(), start, laenge);
+    const int letzte = std::max(0, text1_->document()->characterCount() - 1);
+    letzterAnker_ = std::min(a.anker, letzte);
+    letztePosition_ = std::min(a.position, letzte);
+    QTextCursor cursor(text1_->document());
+    cursor.setPosition(letzterAnker_);
+    cursor.setPosition(letztePosition_, QTextCursor::KeepAnchor);
+    text1_->setTextCursor(cursor);
+    text1_->ensureCursorVisible();
+}
+
+bool Programm::LoadProgramm(const std::string& datei) {
+    std::string text;
+    if (!rudo::LoadProgramm(datei, text)) return false;
+    SetzeText(text);
+    return true;
+}
+
+bool Programm::SaveProgramm(const std::string& datei) const {
+    return rudo::SaveProgramm(datei, TextZumSpeichern());
+}
+
+void Programm::ShowCaption() { befehle_.ShowCaption(); }
+
+void Programm::ProgrammNeu() { befehle_.Neu(); }
+void Programm::ProgrammLaden() { befehle_.Laden(); }
+void Programm::ProgrammSpeichern() { befehle_.Speichern(); }
+void Programm::ProgrammSpeichernAls() { befehle_.SpeichernAls(); }
+
+void Programm::Sperren(bool gesperrt) {
+    if (gesperrt && !gesperrt_) TextSichern();
+    gesperrt_ = gesperrt;
+    text1_->setReadOnly(gesperrt);
+}
+
+void Programm::TextSichern() { kopie_ = Rohtext(); }
+
+void Programm::TextSichern(const std::string& bytes) {
+    if (bytes == Text()) {
+        TextSichern();
+    } else {
+        QTextDocument d;
+        d.setPlainText(ProgrammAusBytes(bytes));
+        kopie_ = d.toRawText();
+    }
+}
+
+void Programm::TextGeaendert() {
+    if (!gesperrt_ || stelltZurueck_ || Rohtext() == kopie_) return;
+    stelltZurueck_ = true;
+    text1_->setPlainText(kopie_);
+    // Keep showing the line the run had selected.
+    QTextCursor cursor(text1_->document());
+    const int letzte = std::max(0, text1_->document()->characterCount() - 1);
+    cursor.setPosition(std::min(letzterAnker_, letzte));
+    cursor.setPosition(std::min(letztePosition_, letzte), QTextCursor::KeepAnchor);
+    text1_->setTextCursor(cursor);
+    stelltZurueck_ = false;
+}
+
+int16_t Programm::Fensterstatus() const {
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized) return 1;
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
+    return 0;
+}
+
+void Programm::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    if (tag_ == QLatin1String("1")) {
+        tag_.clear();
+        return;
+    }
+    if (Fensterstatus() != 0) return;
+    const QRect aussen = frameGeometry();
+    positionen_.ProgrammWidth = InTwips(aussen.width());
+    positionen_.ProgrammHeight = InTwips(aussen.height());
+}
+
+void Programm::closeEvent(QCloseEvent* ereignis) {
+    if (tag_.isEmpty()) {
+        meldungen_.Zeige("Sie können diese Form nicht schließen. Wenn sie das Programm beenden "
+                         "wollen, dann schließen sie die Hauptform.",
+                         "Fehler");
+        ereignis->ignore();
+    } else {
+        ereignis->accept();
+    }
+    // Refused or not, the position goes to Form.Dat.
+    const QRect aussen = frameGeometry();
+    positionen_.ProgrammLeft = InTwips(aussen.x());
+    positionen_.ProgrammTop = InTwips(aussen.y());
+    positionen_.ProgrammWindowState = Fensterstatus();
+}
+
+void Programm::Wiederherstellen(const FensterPositionen& p) {
+    // A move is no resize: it records nothing and needs no mark. The mark
+    // goes only before a resize that really happens, so that a size equal to
+    // the current one cannot leave it set (and the window closable).
+    move(AusTwips(p.ProgrammLeft), AusTwips(p.ProgrammTop));
+    const QSize rahmen = frameGeometry().size() - size();
+    const QSize neu(std::max(1, AusTwips(p.ProgrammWidth) - rahmen.width()),
+                    std::max(1, AusTwips(p.ProgrammHeight) - rahmen.height()));
+    if (neu != size()) {
+        tag_ = QStringLiteral("1");
+        resize(neu);
+    }
+    switch (p.ProgrammWindowState) {
+    case 1: setWindowState(Qt::WindowMinimized); break;
+    case 2: setWindowState(Qt::WindowMaximized); break;
+    default: setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+} // namespace rudo
