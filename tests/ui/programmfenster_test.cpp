@@ -116,6 +116,36 @@ private slots:
         QCOMPARE(fenster->TextZumSpeichern(), std::string("T\xFCr \x80??\r\nx"));
     }
 
+    // Every byte a program file can hold comes back from the box unchanged,
+    // whatever it is (a lone LF stays a byte 10 inside its line).
+    void AlleBytesKommenZurueck() {
+        std::string alle;
+        for (int b = 0; b < 256; ++b)
+            if (b != '\r') alle += static_cast<char>(b);
+        alle += "\r\nx\r\n";
+        fenster->SetzeText(alle);
+        QCOMPARE(fenster->Text(), alle);
+        QCOMPARE(fenster->TextZumSpeichern(), alle);
+        QCOMPARE(text1()->document()->blockCount(), 3);
+    }
+
+    // Shift+Enter makes a line separator in the box: a line break for the
+    // parser as well, and the positions after it still fit.
+    void ZeilentrennerIstEinZeilenumbruch() {
+        text1()->setFocus();
+        QTest::keyClicks(text1(), ":VARIABLEN");
+        QTest::keyClick(text1(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(text1(), ":START");
+        QTest::keyClick(text1(), Qt::Key_Return);
+        QTest::keyClicks(text1(), "vor");
+        QVERIFY(text1()->document()->toRawText().contains(QChar::LineSeparator));
+        QCOMPARE(fenster->Text(), std::string(":VARIABLEN\r\n:START\r\nvor"));
+        QVERIFY(interpreter->Auslesen());
+        const CodeZeile& z = interpreter->Tabellen().HauptteilZeile[1];
+        interpreter->MarkiereText(z.StartZeichen, z.EndZeichen);
+        QCOMPARE(Auswahl(), QString("vor"));
+    }
+
     // The real parser over the window selects what its stored positions name.
     void AusgewaehlteZeilen_data() {
         QTest::addColumn<QString>("vorZeile9");  // inserted before line 9
