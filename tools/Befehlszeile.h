@@ -1,0 +1,14 @@
+#pragma once
+// The command line of rudo-pruefen.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace rudo::pruefen {
+
+// The whole command line (without the program's name): writes messages and
+// results to `aus`, usage errors and unreadable files to `fehler`; returns
+// the exit status (0 all reached, 1 any not reached, 2 usage or file error).
+int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler);
+
+} // namespace rudo::pruefen

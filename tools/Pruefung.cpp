@@ -1,0 +1,239 @@
+#include "Pruefung.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "app/Text1252.h"
+#include "language/Interpreter.h"
+#include "room/Roboter.h"
+
+namespace rudo::pruefen {
+
+namespace {
+
+const char* const ZielMeldung = "Rudo hat das Ziel ereicht!";
+const char* const ZielTitel = "Hinweis";
+
+// Where a run stands, so that a message can be told apart: those shown
+// while the text is translated are parser errors and get their place.
+enum class Phase { Ruhe, Uebersetzen, Lauf };
+
+class TextMeldungen : public Meldungen {
+public:
+    TextMeldungen(std::ostream& aus, const std::string& programm, Phase& phase, int32_t& start, int32_t& laenge)
+        : aus_(aus), programm_(programm), phase_(phase), start_(start), laenge_(laenge) {}
+    bool zielGemeldet = false;
+
+    void Zeige(const std::string& text, const std::string& titel) override {
+        aus_ << titel << ": " << text << '\n';
+        if (text == ZielMeldung && titel == ZielTitel) zielGemeldet = true;
+        if (phase_ == Phase::Uebersetzen) {
+            const Textstelle s = StelleDerAuswahl(programm_, start_, laenge_);
+            aus_ << "  Zeile " << s.zeile << ", Zeichen " << s.von << "\u2013" << s.bis << ": \""
+                 << Sichtbar(s.text) << "\"\n";
+        }
+    }
+    // No run asks a question; a question would be answered "Nein".
+    bool FrageJaNein(const std::string& text, const std::string& titel) override {
+        aus_ << titel << ": " << text << " (Nein)\n";
+        return false;
+    }
+
+private:
+    // The selected bytes as UTF-8, line breaks written as \r and \n.
+    static std::string Sichtbar(const std::string& bytes) {
+        std::string s;
+        for (char c : bytes) {
+            if (c == '\r') s += "\\r";
+            else if (c == '\n') s += "\\n";
+            else s += c;
+        }
+        return Utf8Aus1252(s);
+    }
+
+    std::ostream& aus_;
+    const std::string& programm_;
+    Phase& phase_;
+    int32_t& start_;
+    int32_t& laenge_;
+};
+
+class KeineAnsicht : public RaumAnsicht {
+public:
+    void FeldZeichnen(int) override {}
+    void BalkenZeichnen(Balken, int) override {}
+};
+
+class KeinePunkte : public Punkteanzeige {
+public:
+    void SetzeLabel3(const std::string&) override {}
+};
+
+class Textfeld : public Programmtext {
+public:
+    Textfeld(const std::string& programm, int32_t& start, int32_t& laenge)
+        : programm_(programm), start_(start), laenge_(laenge) {}
+    std::string Text() override { return programm_; }
+    void Auswahl(int32_t start, int32_t laenge) override {
+        start_ = start;
+        laenge_ = laenge;
+    }
+
+private:
+    const std::string& programm_;
+    int32_t& start_;
+    int32_t& laenge_;
+};
+
+// The control panel without a window: the timer is a flag the run loop
+// reads, the last state is only the room (what the stop reloads), and the
+// room is kept aside the moment the panel goes idle, before the stop puts
+// LastRaum.Dat back.
+class Fenster : public Bedienfenster {
+public:
+    Fenster(Raum& raum, const std::string& pfad, Phase& phase) : raum_(raum), pfad_(pfad), phase_(phase) {}
+    bool timerLaeuft = false;
+    bool gestoppt = false;
+    Raummodell ende;
+
+    void ZeigeModus(const Bedienfreigabe& freigabe) override {
+        if (freigabe == FreigabeFuer(Bedienmodus::Leerlauf)) {
+            ende = raum_.m;
+            gestoppt = true;
+        }
+    }
+    void SichereProgrammtext(const std::string&) override {}
+    void SaveSitzung() override {
+        raum_.SaveRaum(pfad_ + "LastRaum.Dat");
+        phase_ = Phase::Uebersetzen;
+    }
+    int32_t Geschwindigkeit() override { return 100; }
+    void SetzeLabel1(const std::string&) override {}
+    void StarteTimer(int32_t) override {
+        timerLaeuft = true;
+        phase_ = Phase::Lauf;
+    }
+    void StoppeTimer() override { timerLaeuft = false; }
+
+private:
+    Raum& raum_;
+    const std::string& pfad_;
+    Phase& phase_;
+};
+
+} // namespace
+
+struct Pruefer::Innen {
+    Innen(std::ostream& a, int32_t grenze)
+        : aus(a),
+          schrittGrenze(grenze),
+          pfad(NeuerOrdner()),
+          meldungen(aus, programm, phase, start, laenge),
+          text(programm, start, laenge),
+          fenster(raum, pfad, phase),
+          ip(raum, meldungen, text, fenster, pfad) {}
+
+    static std::string NeuerOrdner() {
+        std::error_code ec;
+        std::filesystem::path basis = std::filesystem::temp_directory_path(ec);
+        if (ec) basis = "/tmp";
+        std::string vorlage = (basis / "rudo-pruefen-XXXXXX").string();
+        if (!mkdtemp(vorlage.data())) return "";
+        return vorlage + "/";
+    }
+
+    std::ostream& aus;
+    int32_t schrittGrenze;
+    std::string pfad;
+    std::string programm;
+    Phase phase = Phase::Ruhe;
+    int32_t start = 0, laenge = 0;
+    TextMeldungen meldungen;
+    KeineAnsicht ansicht;
+    KeinePunkte punkte;
+    Raum raum{meldungen, ansicht, punkte};
+    Textfeld text;
+    Fenster fenster;
+    Interpreter ip;
+};
+
+Pruefer::Pruefer(std::ostream& aus, int32_t schrittGrenze) : innen_(std::make_unique<Innen>(aus, schrittGrenze)) {}
+
+Pruefer::~Pruefer() {
+    if (!innen_->pfad.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(innen_->pfad, ec);
+    }
+}
+
+bool Pruefer::Bereit() const { return !innen_->pfad.empty(); }
+const std::string& Pruefer::Pfad() const { return innen_->pfad; }
+
+Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& programm, bool protokoll) {
+    Innen& i = *innen_;
+    i.programm = programm;
+    i.raum.m = start;
+    i.raum.m.RoboterPunkte = 0;
+    i.meldungen.zielGemeldet = false;
+    i.fenster.timerLaeuft = false;
+    i.fenster.gestoppt = false;
+    i.fenster.ende = start;
+    i.phase = Phase::Ruhe;
+
+    Laufergebnis e;
+    i.ip.Command1();
+    const Programmtabellen& t = i.ip.Tabellen();
+    while (i.fenster.timerLaeuft && i.ip.Modus() == Bedienmodus::Lauf) {
+        if (e.schritte >= i.schrittGrenze) {
+            i.aus << "Abbruch: Der Lauf hat nach " << e.schritte << " Schritten nicht geendet.\n";
+            e.abgebrochen = true;
+            i.ip.Command2();
+            break;
+        }
+        const int32_t zeile = i.ip.TimerTag;
+        i.fenster.gestoppt = false;
+        i.ip.TimerTick();
+        ++e.schritte;
+        if (protokoll && i.ip.TimerTag != zeile && zeile >= 1 && zeile <= t.HauptteilZeilenAnzahl &&
+            zeile <= MaxHauptteilZeilen) {
+            // After a stop the room has been reloaded: the step's result is
+            // the room kept when the panel went idle.
+            const Raummodell& m = i.fenster.gestoppt ? i.fenster.ende : i.raum.m;
+            i.aus << "Schritt " << zeile << ": " << Utf8Aus1252(t.HauptteilZeile[static_cast<std::size_t>(zeile)].Text)
+                  << " -> X " << m.RoboterX << ", Y " << m.RoboterY << ", Richtung " << m.RoboterRichtung
+                  << ", Punkte " << m.RoboterPunkte << '\n';
+        }
+    }
+    i.phase = Phase::Ruhe;
+    // Array files stay behind when the goal was reached; the next program
+    // starts without them.
+    i.ip.KillTempFiles();
+    e.erreicht = i.meldungen.zielGemeldet && !e.abgebrochen;
+    e.ende = i.fenster.gestoppt ? i.fenster.ende : i.raum.m;
+    return e;
+}
+
+Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t laenge) {
+    const std::size_t n = programm.size();
+    const std::size_t s = start < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(start), n);
+    const std::size_t l = laenge < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(laenge), n - s);
+    Textstelle stelle;
+    std::size_t zeilenAnfang = 0;
+    // A line break counts once its LF lies before the start: a caret
+    // between CR and LF still belongs to the line the CR ends.
+    for (std::size_t p = 0; p + 1 < s; ++p) {
+        if (programm[p] == '\r' && programm[p + 1] == '\n') {
+            ++stelle.zeile;
+            zeilenAnfang = p + 2;
+            ++p;
+        }
+    }
+    stelle.von = static_cast<int32_t>(s - zeilenAnfang + 1);
+    stelle.bis = l > 0 ? static_cast<int32_t>(s - zeilenAnfang + l) : stelle.von;
+    stelle.text = programm.substr(s, l);
+    return stelle;
+}
+
+} // namespace rudo::pruefen

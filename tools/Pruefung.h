@@ -1,0 +1,78 @@
+#pragma once
+// The headless checker: the desktop program's own room, interpreter and run
+// control, with the windows replaced by text output. Standard C++ only; the
+// PNG picture is written elsewhere (PngDatei.h).
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "room/Raum.h"
+#include "sprites/Bild.h"
+
+namespace rudo::pruefen {
+
+// The four sprites the checker draws with: the default sprites shipped with
+// the build, compiled into the checker (so it needs no file beside it).
+struct Bilder {
+    Bild Roboter{};
+    Bild Punkt{};
+    Bild Tuer1{};
+    Bild Tuer2{};
+};
+const Bilder& StandardBilder();
+
+// The room as the main window shows it: 476 x 476 pixels, 0xRRGGBB each,
+// row by row from the top.
+struct Rasterbild {
+    static constexpr int Seite = 476;
+    std::vector<uint32_t> pixel = std::vector<uint32_t>(Seite * Seite, 0xC8C8C8);
+    uint32_t bei(int x, int y) const { return pixel[static_cast<std::size_t>(y * Seite + x)]; }
+};
+Rasterbild ZeichneRaum(const Raummodell& raum, const Bilder& bilder);
+
+// The selection of a parser error as a line of the program text.
+// Characters are counted from 1 within the line; `bis` is the last selected
+// character (equal to `von` when only the caret stands there).
+struct Textstelle {
+    int32_t zeile = 1;
+    int32_t von = 1;
+    int32_t bis = 1;
+    std::string text;  // the selected bytes
+};
+Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t laenge);
+
+struct Laufergebnis {
+    bool erreicht = false;     // the goal message was shown
+    bool abgebrochen = false;  // the step limit ended the run
+    int32_t schritte = 0;      // ticks of the execution timer
+    Raummodell ende;           // the room as it stood when the run ended
+};
+
+// Runs programs one after the other in a private temporary folder that
+// serves as the application folder (LastRaum.Dat and the array files live
+// there); the folder is removed again by the destructor.
+class Pruefer {
+public:
+    // Messages and protocol lines go to `aus`, one per line.
+    explicit Pruefer(std::ostream& aus, int32_t schrittGrenze = 100000);
+    ~Pruefer();
+    Pruefer(const Pruefer&) = delete;
+    Pruefer& operator=(const Pruefer&) = delete;
+
+    // False when no temporary folder could be made; nothing can run then.
+    bool Bereit() const;
+    // The folder in use, ending in "/" (Windows-1252 bytes, here plain ASCII).
+    const std::string& Pfad() const;
+
+    // Translates and runs `programm` (Windows-1252 bytes, lines ended by
+    // CR LF) in `start`, as "Programmstart" does at full speed.
+    Laufergebnis Pruefe(const Raummodell& start, const std::string& programm, bool protokoll);
+
+private:
+    struct Innen;
+    std::unique_ptr<Innen> innen_;
+};
+
+} // namespace rudo::pruefen

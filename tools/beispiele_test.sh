@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real rudo-pruefen on the shipped examples: output lines and exit status.
+#   beispiele_test.sh <rudo-pruefen> <examples dir>
+set -u
+pruefen=$1; beispiele=$2
+fehler=0
+stderr=$(mktemp)
+pruefe() {  # name, expected status, expected stdout, command...
+    local name=$1 status=$2 erwartet=$3; shift 3
+    local aus rc
+    aus=$("$@" 2>"$stderr"); rc=$?
+    if [ "$rc" != "$status" ] || [ "$aus" != "$erwartet" ]; then
+        echo "FEHLER $name: Status $rc (erwartet $status)"
+        diff <(printf '%s\n' "$erwartet") <(printf '%s\n' "$aus")
+        cat "$stderr"
+        fehler=1
+    fi
+}
+
+pruefe ordner 1 "Fehler: Der Name der Variable wird bereits von einer anderen Variable, Referenz, Array oder Funtion benutzt.
+  Zeile 3, Zeichen 1–3: \"weg\"
+fehler.programm: Ziel nicht erreicht
+Fehler: Rudo ist gegen eine Wand gelaufen.
+wand.programm: Ziel nicht erreicht
+Hinweis: Rudo hat das Ziel ereicht!
+ziel.programm: Ziel erreicht
+3 Programme, 1 erreicht, 2 nicht erreicht" \
+    "$pruefen" "$beispiele/beispiel.raum" "$beispiele/programme"
+
+tmp=$(mktemp -d)
+# The checker's private folder goes under a TMPDIR of this test's own.
+export TMPDIR=$tmp/tmpdir; mkdir "$TMPDIR"
+pruefe bild 0 "Hinweis: Rudo hat das Ziel ereicht!
+ziel.programm: Ziel erreicht
+1 Programme, 1 erreicht, 0 nicht erreicht" \
+    "$pruefen" --bild "$tmp/ende.png" "$beispiele/beispiel.raum" "$beispiele/programme/ziel.programm"
+if [ "$(head -c 8 "$tmp/ende.png" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+    echo "FEHLER bild: keine PNG-Datei geschrieben"; fehler=1
+fi
+# The private folder is gone again, and nothing was left beside the examples.
+[ -z "$(ls -A "$TMPDIR")" ] || { echo "FEHLER: temporärer Ordner nicht entfernt"; ls -A "$TMPDIR"; fehler=1; }
+[ ! -e "$beispiele/LastRaum.Dat" ] && [ ! -e "$beispiele/programme/LastRaum.Dat" ] || { echo "FEHLER: LastRaum.Dat geschrieben"; fehler=1; }
+
+pruefe fehlende_datei 2 "" "$pruefen" "$beispiele/beispiel.raum" "$tmp/gibtsnicht.programm"
+grep -q "kann nicht gelesen werden" "$stderr" || { echo "FEHLER: keine Meldung auf stderr"; fehler=1; }
+pruefe aufruf 2 "" "$pruefen" "$beispiele/beispiel.raum"
+rm -rf "$tmp" "$stderr"
+exit $fehler

@@ -1,0 +1,11 @@
+// rudo-pruefen: runs robot programs against a room without any window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Befehlszeile.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> argumente(argv + 1, argv + argc);
+    return rudo::pruefen::Hauptprogramm(argumente, std::cout, std::cerr);
+}
