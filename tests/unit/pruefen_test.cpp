@@ -1,0 +1,275 @@
+// The headless checker: what it prints for a run, when a run counts as
+// reached, the picture of the room at the end, and the command line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Befehlszeile.h"
+#include "Pruefung.h"
+#include "hilfen/Fakes.h"
+#include "hilfen/Raumbild.h"
+#include "hilfen/Sprachumgebung.h"
+#include "room/Raumdatei.h"
+
+namespace rudo::test {
+namespace {
+
+using pruefen::Laufergebnis;
+using pruefen::Pruefer;
+
+std::vector<std::string> Zeilen(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    for (std::string z; std::getline(in, z);) v.push_back(z);
+    return v;
+}
+
+const char* const Wand = "Fehler: Rudo ist gegen eine Wand gelaufen.";
+const char* const Ende = "Hinweis: Das Ende des Programmes wurde erreicht, das vordefinierte Ziel aber nicht.";
+const char* const Ziel = "Hinweis: Rudo hat das Ziel ereicht!";
+
+// A room with a point above the robot and the goal beside that point:
+//   row 17: P .      the goal (1, 17) with one point
+//   row 18: . .
+//   row 19: ^|.      a wall right of the start
+Raummodell Testraum() {
+    Raummodell m;
+    Zeichne(m, {"P . .", ". . .", "^|. ."});
+    m.ZielX = 1;
+    m.ZielY = 17;
+    m.ZielPunkte = 1;
+    return m;
+}
+
+TEST(Pruefer, LaeufeUndIhreAusgabe) {
+    struct Fall {
+        const char* name;
+        std::string programm;
+        bool erreicht;
+        std::vector<std::string> ausgabe;
+    } faelle[] = {
+        {"Ziel", Programm({":VARIABLEN", ":START", "vor", "vor", "nimm_auf", "rechtsdrehen", "vor"}), true, {Ziel}},
+        {"Wand", Programm({":VARIABLEN", ":START", "rechtsdrehen", "vor"}), false, {Wand}},
+        {"EndeOhneZiel", Programm({":VARIABLEN", ":START", "vor"}), false, {Ende}},
+        {"LeeresProgramm", "", false, {Ende}},
+        {"Exit", Programm({":VARIABLEN", ":START", "exit", "vor"}), false,
+         {"Hinweis: Das Programm wurde mit dem Befehl EXIT abgebrochen. Das Ziel wurde nicht erreicht."}},
+        // Too many points on the goal cell is not the goal: the run ends at its end.
+        {"ZuVielePunkte", Programm({":VARIABLEN", ":START", "vor", "vor", "nimm_auf", "rechtsdrehen"}), false, {Ende}},
+        {"Parserfehler", Programm({":VARIABLEN", "x", "x", ":START", "vor"}), false,
+         {"Fehler: Der Name der Variable wird bereits von einer anderen Variable, Referenz, Array oder Funtion "
+          "benutzt.",
+          "  Zeile 3, Zeichen 1\u20131: \"x\""}},
+    };
+    std::ostringstream aus;
+    Pruefer p(aus);
+    ASSERT_TRUE(p.Bereit());
+    const Raummodell start = Testraum();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        aus.str("");
+        const Laufergebnis e = p.Pruefe(start, f.programm, false);
+        EXPECT_EQ(e.erreicht, f.erreicht);
+        EXPECT_EQ(Zeilen(aus.str()), f.ausgabe);
+        EXPECT_FALSE(e.abgebrochen);
+    }
+}
+
+TEST(Pruefer, ProtokollUndRaumAmEnde) {
+    std::ostringstream aus;
+    Pruefer p(aus);
+    // The edge stops the fourth step; the room at the end is the one the run
+    // left (facing down), not the one the stop reloads (facing up).
+    const Laufergebnis e =
+        p.Pruefe(Testraum(), Programm({":VARIABLEN", ":START", "vor", "  umdrehen", "", "vor", "vor"}), true);
+    EXPECT_EQ(Zeilen(aus.str()), (std::vector<std::string>{
+                                     "Schritt 1: VOR -> X 0, Y 18, Richtung 1, Punkte 0",
+                                     "Schritt 2: UMDREHEN -> X 0, Y 18, Richtung 3, Punkte 0",
+                                     "Schritt 3: VOR -> X 0, Y 19, Richtung 3, Punkte 0",
+                                     Wand,
+                                     "Schritt 4: VOR -> X 0, Y 19, Richtung 3, Punkte 0",
+                                 }))
+        << aus.str();
+    EXPECT_EQ(e.ende.RoboterY, 19);
+    EXPECT_EQ(e.ende.RoboterRichtung, 3);
+    EXPECT_EQ(e.schritte, 4);
+
+    // Reached with a point in hand: the end keeps the carried point.
+    aus.str("");
+    const Laufergebnis z =
+        p.Pruefe(Testraum(), Programm({":VARIABLEN", ":START", "vor", "vor", "nimm_auf", "rechtsdrehen", "vor"}), true);
+    EXPECT_TRUE(z.erreicht);
+    EXPECT_EQ(z.ende.RoboterX, 1);
+    EXPECT_EQ(z.ende.RoboterPunkte, 1);
+    EXPECT_EQ(z.ende.Tag[17 * 20], "");
+    EXPECT_EQ(Zeilen(aus.str()).back(), "Schritt 5: VOR -> X 1, Y 17, Richtung 2, Punkte 1");
+}
+
+TEST(Pruefer, SchrittgrenzeBeendetDenLauf) {
+    std::ostringstream aus;
+    Pruefer p(aus, 2);
+    Raummodell start = Testraum();
+    start.ZielOrtAktiv = true;
+    start.ZielX = 5;  // out of reach
+    const Laufergebnis e = p.Pruefe(start, Programm({":VARIABLEN", ":START", "linksdrehen", "linksdrehen", "linksdrehen"}), false);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_FALSE(e.erreicht);
+    EXPECT_EQ(Zeilen(aus.str()), std::vector<std::string>{"Abbruch: Der Lauf hat nach 2 Schritten nicht geendet."});
+}
+
+TEST(Pruefer, ArbeitetImEigenenOrdnerUndRaeumtAuf) {
+    std::string ordner;
+    {
+        std::ostringstream aus;
+        Pruefer p(aus);
+        ordner = p.Pfad();
+        ASSERT_FALSE(ordner.empty());
+        // A reached goal keeps the array files; the checker removes them
+        // before the next program.
+        const Laufergebnis e = p.Pruefe(
+            Testraum(), Programm({":VARIABLEN", "feld(2,2)", ":START", "vor", "vor", "nimm_auf", "rechtsdrehen", "vor"}),
+            false);
+        EXPECT_TRUE(e.erreicht) << aus.str();
+        EXPECT_FALSE(std::filesystem::exists(ordner + "Array1.tmp"));
+        EXPECT_TRUE(std::filesystem::exists(ordner + "LastRaum.Dat"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(ordner));
+}
+
+TEST(Pruefer, StelleDerAuswahl) {
+    const std::string t = "ab\r\ncdef\r\n\r\ngh";
+    struct Fall {
+        int32_t start, laenge;
+        int32_t zeile, von, bis;
+        std::string text;
+    } faelle[] = {
+        {0, 2, 1, 1, 2, "ab"},
+        {5, 2, 2, 2, 3, "de"},
+        {4, 0, 2, 1, 1, ""},         // the caret only
+        {3, 0, 1, 4, 4, ""},         // between CR and LF: still line 1
+        {10, 0, 3, 1, 1, ""},        // an empty line
+        {12, 5, 4, 1, 2, "gh"},      // clipped at the end of the text
+        {2, 4, 1, 3, 6, "\r\ncd"},   // across a line break
+        {-3, 1, 1, 1, 1, "a"},
+        {99, 1, 4, 3, 3, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.start) + "+" + std::to_string(f.laenge));
+        const pruefen::Textstelle s = pruefen::StelleDerAuswahl(t, f.start, f.laenge);
+        EXPECT_EQ(s.zeile, f.zeile);
+        EXPECT_EQ(s.von, f.von);
+        EXPECT_EQ(s.bis, f.bis);
+        EXPECT_EQ(s.text, f.text);
+    }
+}
+
+TEST(Raumbild, PixelWieImHauptfenster) {
+    pruefen::Bilder b{};
+    b.Roboter[0][0] = true;  // only the top-left pixel
+    b.Punkt[9][0] = true;
+    Raummodell m;
+    Zeichne(m, {"P|.", "-  ", "> ."});
+    // The robot on (0, 19) facing right: the block lies top-right in its cell.
+    const pruefen::Rasterbild bild = pruefen::ZeichneRaum(m, b);
+    const int y19 = 24 * 19, y18 = 24 * 18;
+    EXPECT_EQ(bild.bei(18, y19), 0x000000u);
+    EXPECT_EQ(bild.bei(19, y19 + 1), 0x000000u);
+    EXPECT_EQ(bild.bei(0, y19), 0xFFFFFFu);
+    // The point on (0, 18): pixel (9, 0) at cell pixels (18, 0)..(19, 1).
+    EXPECT_EQ(bild.bei(18, y18), 0x000000u);
+    EXPECT_EQ(bild.bei(17, y18), 0xFFFFFFu);
+    // The wall right of (0, 18), the one under it, an open bar, a crossing.
+    EXPECT_EQ(bild.bei(21, y18 + 5), 0x000000u);
+    EXPECT_EQ(bild.bei(5, y18 + 21), 0x000000u);
+    EXPECT_EQ(bild.bei(30, y18 + 21), 0xC8C8C8u);
+    EXPECT_EQ(bild.bei(21, y18 + 21), 0xC8C8C8u);
+    // The last cell ends at 475.
+    EXPECT_EQ(bild.bei(475, 475), 0xFFFFFFu);
+
+    // The other directions put the block in the other corners.
+    const std::pair<int16_t, std::pair<int, int>> ecken[] = {{1, {0, 0}}, {3, {18, 18}}, {4, {0, 18}}};
+    for (const auto& [richtung, ecke] : ecken) {
+        m.RoboterRichtung = richtung;
+        const pruefen::Rasterbild r = pruefen::ZeichneRaum(m, b);
+        EXPECT_EQ(r.bei(ecke.first, y19 + ecke.second), 0x000000u) << richtung;
+        EXPECT_EQ(r.bei(18 - ecke.first, y19 + 18 - ecke.second), 0xFFFFFFu) << richtung;
+    }
+}
+
+TEST(Raumbild, StandardBilderSindDieMitgelieferten) {
+    Bild roboter{};
+    ASSERT_TRUE(LeseBild(std::string(RUDO_QUELLEN) + "/data/RUDO.Dat", roboter));
+    EXPECT_EQ(pruefen::StandardBilder().Roboter, roboter);
+    Bild tuer{};
+    ASSERT_TRUE(LeseBild(std::string(RUDO_QUELLEN) + "/data/T\xFC" "r2.Dat", tuer));
+    EXPECT_EQ(pruefen::StandardBilder().Tuer2, tuer);
+}
+
+// The command line in the process: status, standard output and errors.
+struct Befehl : ::testing::Test {
+    TempOrdner ordner;
+    std::ostringstream aus, fehler;
+    int Rufe(std::vector<std::string> a) {
+        aus.str("");
+        fehler.str("");
+        return pruefen::Hauptprogramm(a, aus, fehler);
+    }
+    void SetUp() override {
+        SchreibeAlles(ordner.datei("r.raum"), RaumText(Testraum()));
+        std::filesystem::create_directory(ordner.datei("abgabe"));
+        std::filesystem::create_directory(ordner.datei("leer"));
+        SchreibeAlles(ordner.datei("abgabe/b.programm"), Programm({":VARIABLEN", ":START", "vor", "vor", "nimm_auf", "rechtsdrehen", "vor"}));
+        SchreibeAlles(ordner.datei("abgabe/a.programm"), Programm({":VARIABLEN", ":START", "rechtsdrehen", "vor"}));
+        SchreibeAlles(ordner.datei("abgabe/notiz.txt"), "vor");
+        SchreibeAlles(ordner.datei("kaputt.raum"), "RUDO\r\n");
+    }
+};
+
+TEST_F(Befehl, OrdnerNachNamenUndZusammenfassung) {
+    EXPECT_EQ(Rufe({ordner.datei("r.raum"), ordner.datei("abgabe")}), 1);
+    EXPECT_EQ(Zeilen(aus.str()), (std::vector<std::string>{Wand, "a.programm: Ziel nicht erreicht", Ziel,
+                                                           "b.programm: Ziel erreicht",
+                                                           "2 Programme, 1 erreicht, 1 nicht erreicht"}));
+    EXPECT_EQ(fehler.str(), "");
+    EXPECT_EQ(Rufe({ordner.datei("r.raum"), ordner.datei("abgabe/b.programm")}), 0);
+    EXPECT_EQ(Zeilen(aus.str()).back(), "1 Programme, 1 erreicht, 0 nicht erreicht");
+}
+
+TEST_F(Befehl, BildDesEndes) {
+    const std::string png = ordner.datei("ende.png");
+    EXPECT_EQ(Rufe({"--bild", png, ordner.datei("r.raum"), ordner.datei("abgabe/b.programm")}), 0) << fehler.str();
+    EXPECT_EQ(LeseAlles(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(Befehl, AufrufUndDateifehler) {
+    struct Fall {
+        const char* name;
+        std::vector<std::string> argumente;
+        const char* meldung;
+    } faelle[] = {
+        {"nichts", {}, "Es fehlen die Raumdatei oder die Programme."},
+        {"nurRaum", {ordner.datei("r.raum")}, "Es fehlen die Raumdatei oder die Programme."},
+        {"option", {"--schnell", ordner.datei("r.raum"), ordner.datei("abgabe")}, "Unbekannte Option"},
+        {"bildOhneName", {ordner.datei("r.raum"), ordner.datei("abgabe"), "--bild"}, "--bild braucht"},
+        {"bildZweiProgramme", {"--bild", ordner.datei("x.png"), ordner.datei("r.raum"), ordner.datei("abgabe")},
+         "genau einem Programm"},
+        {"raumFehlt", {ordner.datei("nicht.raum"), ordner.datei("abgabe")}, "Die Raumdatei"},
+        {"raumUnvollstaendig", {ordner.datei("kaputt.raum"), ordner.datei("abgabe")}, "keine vollständige Raumdatei"},
+        {"programmFehlt", {ordner.datei("r.raum"), ordner.datei("abgabe/c.programm")}, "Die Programmdatei"},
+        {"ordnerOhneProgramm", {ordner.datei("r.raum"), ordner.datei("leer")}, "keine Datei *.programm"},
+        {"bildUnschreibbar", {"--bild", ordner.datei("fehlt/x.png"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
+         "Das Bild"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Rufe(f.argumente), 2);
+        EXPECT_NE(fehler.str().find(f.meldung), std::string::npos) << fehler.str();
+    }
+    // No program has run before a file error is found.
+    Rufe({ordner.datei("r.raum"), ordner.datei("abgabe/a.programm"), ordner.datei("abgabe/c.programm")});
+    EXPECT_EQ(aus.str(), "");
+}
+
+} // namespace
+} // namespace rudo::test
