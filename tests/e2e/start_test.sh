@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The real executable in fresh folders under its own X server: the first
+# start shows the main window, a second start in the same folder refuses and
+# ends while the first keeps running, a write-protected folder gets the
+# write-test message, missing sprites bring the editor, "Ende" leaves the
+# last-state files behind, and a killed copy does not block the next start.
+set -uo pipefail
+BIN=$(readlink -f "$1")
+DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
+ARBEIT=$(mktemp -d)
+chmod 755 "$ARBEIT"
+export DISPLAY=":$((90 + RANDOM % 100))"
+PIDS=()
+aufraeumen() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+  [ -n "${XVFB:-}" ] && kill "$XVFB" 2>/dev/null
+  chmod -R u+w "$ARBEIT" 2>/dev/null
+  rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+FEHLER=0
+pruefe() {  # pruefe <text> <command...>
+  local text=$1; shift
+  if "$@"; then echo "ok   - $text"; else echo "FAIL - $text"; FEHLER=1; fi
+}
+# Waits up to 10 s for a window whose title matches exactly; prints its id.
+warte_fenster() {
+  local i id
+  for i in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to 10 s for a process to end.
+warte_ende() {
+  local i
+  for i in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+# Closes the message box or dialog `id` with a key.
+taste() { xdotool windowfocus --sync "$1" 2>/dev/null; xdotool key --clearmodifiers "$2"; }
+ordner() {  # a fresh folder with the executable (and the sprites unless "ohne")
+  local d="$ARBEIT/$1"
+  mkdir -p "$d" && cp "$BIN" "$d/rudo"
+  [ "${2:-}" = ohne ] || cp "$DATEN"/*.Dat "$d/"
+  chmod -R a+rX "$d"
+  echo "$d"
+}
+
+Xvfb "$DISPLAY" -ac -screen 0 1024x768x24 >/dev/null 2>&1 &
+XVFB=$!
+for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb
+
+# A first start: the main window titled RUDO - "Neu", no test file left.
+A=$(ordner erster)
+(cd "$A" && exec ./rudo) & ERSTER=$!; PIDS+=("$ERSTER")
+HAUPT=$(warte_fenster 'RUDO - "Neu"')
+pruefe 'first start shows RUDO - "Neu"' test -n "$HAUPT"
+pruefe "no Schreibtest.tmp after a good start" test ! -e "$A/Schreibtest.tmp"
+
+# A second start in the same folder: the message, then it ends; the first runs on.
+(cd "$A" && exec ./rudo) & ZWEITER=$!; PIDS+=("$ZWEITER")
+MELDUNG=$(warte_fenster 'Fehler')
+pruefe "second start shows a message titled Fehler" test -n "$MELDUNG"
+pruefe "second start is still waiting on its message" kill -0 "$ZWEITER"
+[ -n "$MELDUNG" ] && taste "$MELDUNG" Return
+pruefe "second start ends after the message" warte_ende "$ZWEITER"
+pruefe "first start keeps running" kill -0 "$ERSTER"
+pruefe "only one main window" test "$(xdotool search --onlyvisible --name '^RUDO - ' | wc -l)" -eq 1
+
+# "Ende" from the menu Umgebung: the last state is written and the program ends.
+if [ -n "$HAUPT" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
+  xdotool mousemove $((X + 30)) $((Y + 10)) click 1
+  sleep 0.5
+  xdotool key Up Return
+fi
+pruefe "Ende ends the program" warte_ende "$ERSTER"
+for f in LastRaum.Dat Last.Dat Form.Dat; do pruefe "Ende leaves $f" test -s "$A/$f"; done
+pruefe "LastRaum.Dat is the default room (3121 bytes)" test "$(stat -c %s "$A/LastRaum.Dat" 2>/dev/null)" = 3121
+pruefe "Last.Dat holds a new room and program" test "$(head -c 4 "$A/Last.Dat" | od -An -tx1 | tr -d ' ')" = 0d0a0d0a
+
+# A copy killed hard leaves its lock file behind; the next start is not blocked.
+(cd "$A" && exec ./rudo) & WIEDER=$!; PIDS+=("$WIEDER")
+pruefe "a restart shows the main window" test -n "$(warte_fenster 'RUDO - "Neu"')"
+kill -9 "$WIEDER"; warte_ende "$WIEDER"
+(cd "$A" && exec ./rudo) & NACH=$!; PIDS+=("$NACH")
+pruefe "a start after a killed copy shows the main window" test -n "$(warte_fenster 'RUDO - "Neu"')"
+kill "$NACH"; warte_ende "$NACH"
+
+# A write-protected folder, started by a user who cannot write there.
+B=$(ordner schreibgeschuetzt)
+chmod 555 "$B"
+(cd "$B" && exec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp ./rudo) & GESCHUETZT=$!
+PIDS+=("$GESCHUETZT")
+MELDUNG=$(warte_fenster 'Fehler')
+pruefe "write-protected folder shows a message titled Fehler" test -n "$MELDUNG"
+pruefe "no main window from the write-protected folder" test -z "$(xdotool search --onlyvisible --name '^RUDO - ' 2>/dev/null)"
+[ -n "$MELDUNG" ] && taste "$MELDUNG" Return
+pruefe "write-protected start ends after the message" warte_ende "$GESCHUETZT"
+pruefe "nothing written in the write-protected folder" test "$(ls "$B" | sort | tr '\n' ' ')" = "Punkt.Dat RUDO.Dat Tür1.Dat Tür2.Dat rudo "
+
+# No sprites: the message for the robot, then the editor; cancelling ends the
+# program before any window shows.
+C=$(ordner ohnebilder ohne)
+(cd "$C" && exec ./rudo) & OHNE=$!; PIDS+=("$OHNE")
+MELDUNG=$(warte_fenster 'Fehler')
+pruefe "missing RUDO.Dat shows a message" test -n "$MELDUNG"
+[ -n "$MELDUNG" ] && taste "$MELDUNG" Return
+EDITOR=$(warte_fenster 'Das soll RUDO sein')
+pruefe "then the sprite editor opens" test -n "$EDITOR"
+[ -n "$EDITOR" ] && taste "$EDITOR" Escape
+pruefe "cancelling the editor ends the program" warte_ende "$OHNE"
+pruefe "no sprite written after the cancel" test ! -e "$C/RUDO.Dat"
+
+exit $FEHLER
