@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "ui/Editor.h"
 #include "ui/QtDateidialog.h"
 #include "ui/Text.h"
 

@@ -11,7 +11,6 @@
 #include "app/Schnittstellen.h"
 #include "room/Raumbefehle.h"
 #include "room/Roboter.h"
-#include "ui/Editor.h"
 #include "ui/Raumfeld.h"
 
 class QAction;
