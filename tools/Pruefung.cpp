@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "app/Text1252.h"
 #include "language/Interpreter.h"
+#include "room/Raumdatei.h"
 #include "room/Roboter.h"
 
 namespace rudo::pruefen {
@@ -105,8 +107,17 @@ public:
         }
     }
     void SichereProgrammtext(const std::string&) override {}
+    // Only the room matters here: the stop reloads it. The folder is private
+    // and thrown away, so the file is written plainly (no flush to disk) and
+    // only when the start room differs from the one already there.
     void SaveSitzung() override {
-        raum_.SaveRaum(pfad_ + "LastRaum.Dat");
+        std::string text = RaumText(raum_.m);
+        if (text != geschrieben_) {
+            std::ofstream datei(pfad_ + "LastRaum.Dat", std::ios::binary | std::ios::trunc);
+            datei << text;
+            datei.close();
+            geschrieben_ = datei ? std::move(text) : std::string();
+        }
         phase_ = Phase::Uebersetzen;
     }
     int32_t Geschwindigkeit() override { return 100; }
@@ -121,6 +132,7 @@ private:
     Raum& raum_;
     const std::string& pfad_;
     Phase& phase_;
+    std::string geschrieben_;
 };
 
 } // namespace

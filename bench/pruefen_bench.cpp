@@ -1,0 +1,106 @@
+// The checker: 100 programs of 1000 lines in one run, against starting the
+// real executable 100 times on an empty program. The work of the checking
+// must stay small against the cost of the process starts.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Befehlszeile.h"
+#include "room/Raumdatei.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A room, a folder of 100 programs of 1000 lines each (two header lines and
+// 998 turns that never end the run early), and a folder with one empty one.
+struct Abgaben {
+    std::string ordner;
+    Abgaben() {
+        std::string vorlage = (fs::temp_directory_path() / "rudo-bench-XXXXXX").string();
+        if (!mkdtemp(vorlage.data())) std::abort();
+        ordner = vorlage + "/";
+        rudo::Raummodell m;
+        m.LeererRaum();
+        Schreibe(ordner + "r.raum", rudo::RaumText(m));
+        fs::create_directory(ordner + "gross");
+        fs::create_directory(ordner + "leer");
+        std::string programm = ":VARIABLEN\r\n:START\r\n";
+        for (int i = 0; i < 998; ++i) programm += (i % 2 ? "rechtsdrehen\r\n" : "linksdrehen\r\n");
+        for (int n = 0; n < 100; ++n)
+            Schreibe(ordner + "gross/p" + std::to_string(100 + n) + ".programm", programm);
+        Schreibe(ordner + "leer/leer.programm", "\r\n");
+    }
+    ~Abgaben() {
+        std::error_code ec;
+        fs::remove_all(ordner, ec);
+    }
+    static void Schreibe(const std::string& pfad, const std::string& inhalt) {
+        std::ofstream(pfad, std::ios::binary) << inhalt;
+    }
+};
+
+const Abgaben& Dateien() {
+    static const Abgaben a;
+    return a;
+}
+
+// Runs rudo-pruefen with these arguments, its output thrown away.
+int Starte(const std::vector<std::string>& argumente) {
+    std::vector<std::string> a{RUDO_PRUEFEN};
+    a.insert(a.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The whole check in this process: reading, translating, running.
+void Pruefen100x1000ImProzess(benchmark::State& state) {
+    const Abgaben& d = Dateien();
+    for (auto _ : state) {
+        std::ostringstream aus, fehler;
+        if (rudo::pruefen::Hauptprogramm({d.ordner + "r.raum", d.ordner + "gross"}, aus, fehler) != 1)
+            state.SkipWithError("unerwarteter Status");
+    }
+}
+BENCHMARK(Pruefen100x1000ImProzess)->Unit(benchmark::kMillisecond);
+
+// The same as one start of the executable.
+void Pruefen100x1000Prozess(benchmark::State& state) {
+    const Abgaben& d = Dateien();
+    for (auto _ : state)
+        if (Starte({d.ordner + "r.raum", d.ordner + "gross"}) != 1) state.SkipWithError("unerwarteter Status");
+}
+BENCHMARK(Pruefen100x1000Prozess)->Unit(benchmark::kMillisecond);
+
+// 100 starts of the executable, each on one empty program.
+void Leer100Prozesse(benchmark::State& state) {
+    const Abgaben& d = Dateien();
+    for (auto _ : state)
+        for (int i = 0; i < 100; ++i)
+            if (Starte({d.ordner + "r.raum", d.ordner + "leer"}) != 1) state.SkipWithError("unerwarteter Status");
+}
+BENCHMARK(Leer100Prozesse)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

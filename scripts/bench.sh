@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, build-bench/), runs every one of them and
+# prints the ratios that matter:
+#   three arrays of 100^3 against one large write of the same bytes (<= 1.5),
+#   100 programs of 1000 lines in one checker run against 100 starts of the
+#   checker on an empty program (the checking must be small against the starts),
+#   loading and saving a room 1000 times.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bau=build-bench
+cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUDO_UI=OFF >/dev/null
+cmake --build "$bau" -j "$(nproc)" >/dev/null
+ergebnisse=$(mktemp)
+trap 'rm -f "$ergebnisse"' EXIT
+for b in "$bau"/bench/*_bench; do
+    [ -x "$b" ] || continue
+    echo "== $(basename "$b")"
+    "$b" --benchmark_format=console --benchmark_out="$ergebnisse.$(basename "$b")" --benchmark_out_format=csv
+    # csv: name,iterations,real_time,cpu_time,time_unit,...; times in ms
+    tail -n +2 "$ergebnisse.$(basename "$b")" | grep '^"' | awk -F, '{
+        gsub(/"/, "", $1); f = 1
+        if ($5 == "ns") f = 1e-6; else if ($5 == "us") f = 1e-3; else if ($5 == "s") f = 1000
+        printf "%s %.6f\n", $1, $3 * f }' >>"$ergebnisse"
+    rm -f "$ergebnisse.$(basename "$b")"
+done
+echo
+echo "== Verhältnisse (Wanduhrzeit)"
+awk '
+    { t[$1] = $2 }
+    function zeige(text, a, b, grenze) {
+        if (!(a in t) || !(b in t) || t[b] == 0) { printf "%-62s fehlt\n", text; return }
+        r = t[a] / t[b]
+        printf "%-62s %8.3f", text, r
+        if (grenze != "") printf "   (Grenze %s: %s)", grenze, (r <= grenze ? "ok" : "ÜBERSCHRITTEN")
+        printf "\n"
+    }
+    END {
+        zeige("DreiGrosseArrays / EinGrossesSchreiben", "DreiGrosseArrays", "EinGrossesSchreiben", 1.5)
+        zeige("100x1000 Zeilen, ein Prozess / 100 leere Prozessstarts", "Pruefen100x1000Prozess", "Leer100Prozesse", 1.0)
+        zeige("100x1000 Zeilen, im Prozess / 100 leere Prozessstarts", "Pruefen100x1000ImProzess", "Leer100Prozesse", "")
+        zeige("Raum 1000x speichern / 1000x laden", "RaumSpeichern1000", "RaumLaden1000", "")
+        zeige("Raum 1000x laden / 1000x Raumtext im Speicher", "RaumLaden1000", "RaumTextErzeugen1000", "")
+        if ("RaumLaden1000" in t) printf "%-62s %8.3f ms\n", "Raum laden, je Mal", t["RaumLaden1000"] / 1000
+        if ("RaumSpeichern1000" in t) printf "%-62s %8.3f ms\n", "Raum speichern, je Mal", t["RaumSpeichern1000"] / 1000
+    }' "$ergebnisse"
