@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Dateibefehle.h"
 #include "app/Schnittstellen.h"
 
 namespace rudo {
@@ -25,13 +26,20 @@ public:
     // a new program; it must outlive the commands.
     Programmbefehle(Meldungen& meldungen, Dateidialog& dialog, std::string& datei,
                     Anbindung anbindung)
-        : meldungen_(meldungen), dialog_(dialog), datei_(datei),
-          anbindung_(std::move(anbindung)) {}
+        : datei_(datei), anbindung_(std::move(anbindung)),
+          datei_befehle_(meldungen, dialog, datei,
+                         {[this](const std::string& p) { return Lade(p); },
+                          [this](const std::string& p) { return Speichere(p); },
+                          [this] { ShowCaption(); }}) {}
+
+    // The file commands call back into this object: it stays where it is.
+    Programmbefehle(const Programmbefehle&) = delete;
+    Programmbefehle& operator=(const Programmbefehle&) = delete;
 
     void Neu();
-    void Laden();
-    void Speichern();
-    void SpeichernAls();
+    void Laden() { datei_befehle_.Laden(); }
+    void Speichern() { datei_befehle_.Speichern(); }
+    void SpeichernAls() { datei_befehle_.SpeichernAls(); }
 
     // Editor - "<current file>" or Editor - "Neu".
     void ShowCaption();
@@ -40,10 +48,12 @@ public:
     const std::string& Datei() const { return datei_; }
 
 private:
-    Meldungen& meldungen_;
-    Dateidialog& dialog_;
+    bool Lade(const std::string& pfad);
+    bool Speichere(const std::string& pfad);
+
     std::string& datei_;
     Anbindung anbindung_;
+    Dateibefehle datei_befehle_;
 };
 
 } // namespace rudo

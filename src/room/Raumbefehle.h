@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Dateibefehle.h"
 #include "app/Schnittstellen.h"
 #include "room/Roboter.h"
 
@@ -16,12 +17,20 @@ public:
     // window's title as UTF-8.
     Raumbefehle(Raum& raum, Dateidialog& dialog, std::string& datei,
                 std::function<void(const std::string&)> titelSetzen)
-        : raum_(raum), dialog_(dialog), datei_(datei), titelSetzen_(std::move(titelSetzen)) {}
+        : raum_(raum), datei_(datei), titelSetzen_(std::move(titelSetzen)),
+          datei_befehle_(raum.meldungen(), dialog, datei,
+                         {[this](const std::string& p) { return raum_.LoadRaum(p); },
+                          [this](const std::string& p) { return raum_.SaveRaum(p); },
+                          [this] { ShowCaption(); }}) {}
+
+    // The file commands call back into this object: it stays where it is.
+    Raumbefehle(const Raumbefehle&) = delete;
+    Raumbefehle& operator=(const Raumbefehle&) = delete;
 
     void Neu();
-    void Laden();
-    void Speichern();
-    void SpeichernAls();
+    void Laden() { datei_befehle_.Laden(); }
+    void Speichern() { datei_befehle_.Speichern(); }
+    void SpeichernAls() { datei_befehle_.SpeichernAls(); }
 
     // RUDO - "<current file>" or RUDO - "Neu".
     void ShowCaption();
@@ -29,9 +38,9 @@ public:
 
 private:
     Raum& raum_;
-    Dateidialog& dialog_;
     std::string& datei_;
     std::function<void(const std::string&)> titelSetzen_;
+    Dateibefehle datei_befehle_;
 };
 
 } // namespace rudo

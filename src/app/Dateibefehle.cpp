@@ -1,0 +1,64 @@
+#include "app/Dateibefehle.h"
+
+#include "app/Dateien.h"
+#include "app/Text1252.h"
+
+namespace rudo {
+
+namespace {
+const char* const TitelFehler = "Fehler";
+}
+
+void Dateibefehle::Laden() {
+    std::string pfad;
+    if (!dialog_.ShowOpen(pfad)) return;
+    if (anbindung_.laden(pfad)) {
+        datei_ = pfad;
+        anbindung_.showCaption();
+    } else {
+        // The current file and the title keep naming the old file.
+        meldungen_.Zeige("Beim Laden der ausgewählten Datei ist ein Fehler aufgetreten.",
+                         TitelFehler);
+    }
+}
+
+void Dateibefehle::Speichern() {
+    if (!datei_.empty()) {
+        if (anbindung_.speichern(datei_)) return;
+        // The system says "Raum" here for programs too.
+        meldungen_.Zeige(
+            "Es ist ein Fehler beim Speichern aufgetreten. Speichern sioe den Raum bitte "
+            "in einer anderen Datei.",
+            TitelFehler);
+    }
+    SpeichernAls();
+}
+
+void Dateibefehle::SpeichernAls() {
+    std::string pfad;
+    if (!dialog_.ShowSave(pfad)) return;
+    const DateiStatus status = NachsehenDatei(pfad);
+    if (status == DateiStatus::Ungueltig) {
+        meldungen_.Zeige("Der Dateiname ist ungültig.", TitelFehler);
+        return;
+    }
+    if (status == DateiStatus::Vorhanden &&
+        !meldungen_.FrageJaNein(
+            "Die ausgewählte Datei ist bereits vorhanden. Wollen sie die Datei überschreiben?",
+            "Bereits vorhanden")) {
+        return;
+    }
+    if (anbindung_.speichern(pfad)) {
+        datei_ = pfad;
+        anbindung_.showCaption();
+    } else {
+        meldungen_.Zeige("Beim Speichern der ausgewählten Datei ist ein Fehler aufgetreten.",
+                         TitelFehler);
+    }
+}
+
+std::string Dateibefehle::Titel(const std::string& vorsatz, const std::string& datei) {
+    return vorsatz + " - \"" + (datei.empty() ? std::string("Neu") : Utf8Aus1252(datei)) + "\"";
+}
+
+} // namespace rudo
