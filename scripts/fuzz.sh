@@ -27,19 +27,24 @@ ziele=(raum programm programmdatei form lastdat bild)
 saat() {  # the seed files of one target, one per line
     case $1 in
         raum) ls examples/*.raum ;;
-        programm|programmdatei) ls examples/programme/*.programm ;;
+        programm|programmdatei) ls examples/programme/*.programm fuzz/saat/programm/* ;;
         form) ls fuzz/saat/form/* ;;
         lastdat) ls fuzz/saat/lastdat/* ;;
         bild) ls data/*.Dat ;;
     esac
 }
 
+# The targets write their inputs to files (and the room and program targets
+# save them with a flush to disk): a RAM folder keeps that from the disk.
+tmp=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
+
 fehler=0
 # Every kept case must run clean before anything new is searched.
 for z in "${ziele[@]}"; do
     d=fuzz/regression/$z
     if [ -d "$d" ] && [ -n "$(ls -A "$d")" ]; then
-        if ! "$bau/fuzz_$z" "$d"/* >"$bau/regression_$z.log" 2>&1; then
+        if ! TMPDIR=$tmp "$bau/fuzz_$z" "$d"/* >"$bau/regression_$z.log" 2>&1; then
             echo "REGRESSION $z:"; tail -30 "$bau/regression_$z.log"; fehler=1
         fi
     fi
@@ -51,8 +56,9 @@ for z in "${ziele[@]}"; do
     mkdir -p "$korpus" "$funde"
     saat "$z" | while read -r f; do cp "$f" "$korpus/"; done
     [ -d fuzz/regression/$z ] && cp fuzz/regression/$z/* "$korpus/" 2>/dev/null
+    woerter=(); [ -f fuzz/$z.dict ] && woerter=(-dict=fuzz/$z.dict)
     # -timeout: one input may take 10 s before it counts as a hang.
-    TMPDIR=${TMPDIR:-/tmp} "$bau/fuzz_$z" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 \
+    TMPDIR=$tmp "$bau/fuzz_$z" "${woerter[@]}" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 \
         -max_len=8192 -artifact_prefix="$funde/" -print_final_stats=1 "$korpus" >"$bau/fuzz_$z.log" 2>&1 &
     pids+=($!)
 done
