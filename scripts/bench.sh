@@ -15,10 +15,10 @@ trap 'rm -f "$ergebnisse"' EXIT
 for b in "$bau"/bench/*_bench; do
     [ -x "$b" ] || continue
     echo "== $(basename "$b")"
-    "$b" --benchmark_format=console --benchmark_out="$ergebnisse.$(basename "$b")" --benchmark_out_format=csv
+    "$b" --benchmark_color=false --benchmark_format=console --benchmark_out="$ergebnisse.$(basename "$b")" --benchmark_out_format=csv
     # csv: name,iterations,real_time,cpu_time,time_unit,...; times in ms
     tail -n +2 "$ergebnisse.$(basename "$b")" | grep '^"' | awk -F, '{
-        gsub(/"/, "", $1); f = 1
+        gsub(/"/, "", $1); sub(/\/.*/, "", $1); f = 1
         if ($5 == "ns") f = 1e-6; else if ($5 == "us") f = 1e-3; else if ($5 == "s") f = 1000
         printf "%s %.6f\n", $1, $3 * f }' >>"$ergebnisse"
     rm -f "$ergebnisse.$(basename "$b")"
