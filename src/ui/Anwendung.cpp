@@ -1,18 +1,20 @@
 #include "ui/Anwendung.h"
 
+#include <QAction>
 #include <QApplication>
-#include <cmath>
+#include <QLabel>
+#include <QScrollBar>
 #include <string>
 
 #include "app/Dateien.h"
-#include "app/Letzterstand.h"
-#include "app/Modul.h"
+#include "app/Zahlen.h"
 #include "ui/Editor.h"
-#include "ui/Hauptform.h"
 #include "ui/Instanzsperre.h"
+#include "ui/QtDateidialog.h"
 #include "ui/QtMeldungen.h"
 #include "ui/Sprache.h"
 #include "ui/Text.h"
+#include "ui/ZielDefination.h"
 
 namespace rudo {
 
@@ -24,17 +26,184 @@ const char* const MeldungSchreibschutz =
     "die Programmdateien auf die Festplatte und starten sie das Programm erneut. Falls der "
     "selbe Fehler auftritt, entfernen sie alle Attribute der Programmdateien.";
 
-// The points label belongs to the control panel; until the panel is built the
-// room's label updates go nowhere.
-class OhnePunkteanzeige : public Punkteanzeige {
-public:
-    void SetzeLabel3(const std::string&) override {}
-};
-
-int32_t Twips(int pixel) { return static_cast<int32_t>(pixel) * 15; }
-int Pixel(int32_t twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / 15.0)); }
+constexpr int TwipsJePixel = 15;
+int32_t Twips(int pixel) { return static_cast<int32_t>(pixel) * TwipsJePixel; }
+int Pixel(int32_t twips) {
+    return static_cast<int>(RundeGerade(static_cast<double>(twips) / TwipsJePixel));
+}
 
 } // namespace
+
+Anwendung::Anwendung(Modul& modul, Meldungen& meldungen, Dateidialog* cdRaum,
+                     Dateidialog* cdProgramm, Dateidialog* commonDialog1)
+    : modul_(modul), meldungen_(meldungen),
+      bedienung_(std::make_unique<Bedienung>(meldungen, modul.Positionen, modul.Pfad)),
+      hauptform_(std::make_unique<Hauptform>(modul, meldungen, *bedienung_, cdRaum, cdProgramm)),
+      programm_(std::make_unique<Programm>(meldungen, hauptform_->CDProgramm(),
+                                           modul.ProgrammDatei, modul.Positionen)),
+      palette_(std::make_unique<EditorBedienung>(meldungen, modul.Positionen)),
+      bearbeitung_(std::make_unique<Raumbearbeitung>(hauptform_->raum().m,
+                                                     hauptform_->raum().Editirmodus,
+                                                     hauptform_->feld(), *palette_)),
+      eigenerZielDialog_(commonDialog1
+                             ? nullptr
+                             : std::make_unique<QtDateidialog>(
+                                   hauptform_.get(), QStringLiteral("RUDO-Raum (*.raum)"),
+                                   QStringLiteral("raum"), meldungen)),
+      commonDialog1_(commonDialog1 ? commonDialog1 : eigenerZielDialog_.get()),
+      editirmodus_(hauptform_->Aktion(QStringLiteral("Editirmodus"))) {
+    bedienung_->Verbinde(hauptform_->raum(), *programm_);
+    Verdrahten();
+}
+
+Anwendung::~Anwendung() {
+    // The editing rules and the panel's interpreter refer to the room.
+    bearbeitung_.reset();
+    palette_.reset();
+    bedienung_->Tag = "1";
+    programm_->SetzeTag("1");
+}
+
+void Anwendung::Verdrahten() {
+    Bedienung& b = *bedienung_;
+    Hauptform& h = *hauptform_;
+    Programm& p = *programm_;
+    b.HauptformFreigeben = [&h](bool an) { h.setEnabled(an); };
+    b.TextSperren = [&p](bool an) { p.Sperren(an); };
+    b.TextKopieren = [&p](const std::string& text) { p.TextSichern(text); };
+    b.Sitzung = [this] { rudo::SaveSitzung(modul_.Pfad, *this); };
+
+    h.BeimSchliessen = [this] { Beenden(); };
+
+    QObject::connect(h.Aktion(QStringLiteral("ProgrammNeu")), &QAction::triggered, &p,
+                     [&p] { p.ProgrammNeu(); });
+    QObject::connect(h.Aktion(QStringLiteral("ProgrammLaden")), &QAction::triggered, &p,
+                     [&p] { p.ProgrammLaden(); });
+    QObject::connect(h.Aktion(QStringLiteral("ProgrammSpeichern")), &QAction::triggered, &p,
+                     [&p] { p.ProgrammSpeichern(); });
+    QObject::connect(h.Aktion(QStringLiteral("ProgrammSpeichernAls")), &QAction::triggered, &p,
+                     [&p] { p.ProgrammSpeichernAls(); });
+
+    QObject::connect(editirmodus_, &QAction::triggered, &h,
+                     [this](bool an) { EditirmodusGeklickt(an); });
+    QObject::connect(h.Aktion(QStringLiteral("UmgebungZiel")), &QAction::triggered, &h,
+                     [this] { ZielDefinieren(); });
+
+    // The mouse on the room; the rules themselves test the edit mode.
+    Raumbearbeitung& r = *bearbeitung_;
+    Raumfeld& feld = h.feld();
+    feld.BeiFeldMausDruck = [&r](int index, Qt::MouseButton knopf) { r.FeldMouseDown(index, knopf); };
+    feld.BeiFeldMausBewegung = [&r](int index) { r.FeldMouseMove(index); };
+    feld.BeiBalkenMausDruck = [&r](Balken art, int index, Qt::MouseButton knopf) {
+        r.BalkenMouseDown(art, index, knopf);
+    };
+}
+
+void Anwendung::Starten() {
+    Hauptform& h = *hauptform_;
+    Programm& p = *programm_;
+    Bedienung& b = *bedienung_;
+    // 7. The main window, 8. its grid with the robot on cell 380.
+    h.show();
+    h.RasterAufbauen();
+    // 9. The program window (it centred itself when it was made), 10. the
+    // panel, centred, 11. stopped (which also loads LastRaum.Dat).
+    p.show();
+    b.Oeffne();
+    b.interpreter().Programmstopp();
+
+    // 12. Window positions from Form.Dat.
+    if (LoadFormPositionen(modul_.Pfad, modul_.Positionen)) {
+        const FensterPositionen& f = modul_.Positionen;
+        h.move(Pixel(f.HauptformLeft), Pixel(f.HauptformTop));
+        p.Wiederherstellen(f);
+        b.move(Pixel(f.BedienungLeft), Pixel(f.BedienungTop));
+    }
+
+    // 13. The last room, 14. the last program; their results are ignored.
+    h.raum().LoadRaum(modul_.Datei(DateiLastRaum));
+    p.LoadProgramm(modul_.Datei(DateiLastProgramm));
+
+    // 15. Last.Dat: the current file paths and the speed, then both titles.
+    const LastStand letzter = LoadLastDat(modul_.Pfad);
+    modul_.RaumDatei = letzter.RaumPfad;
+    modul_.ProgrammDatei = letzter.ProgrammPfad;
+    if (letzter.Geschwindigkeit) SetzeGeschwindigkeit(*letzter.Geschwindigkeit);
+    h.ShowCaption();
+    p.ShowCaption();
+
+    // 16. Array files left by an earlier run.
+    b.interpreter().KillTempFiles();
+}
+
+void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
+    // The speed bar refuses a value outside its range; the speed stays.
+    QScrollBar* bar = bedienung_->HScroll1();
+    if (wert < bar->minimum() || wert > bar->maximum()) return;
+    bar->setValue(wert);
+}
+
+void Anwendung::Beenden() {
+    rudo::SaveSitzung(modul_.Pfad, *this);
+    // The marks let the windows close; their close handlers record their places.
+    programm_->SetzeTag("1");
+    programm_->close();
+    if (Editirmodus()) {
+        palette_->Tag = "1";
+        palette_->close();
+    } else {
+        bedienung_->Tag = "1";
+        bedienung_->close();
+    }
+    const QPoint ecke = hauptform_->pos();
+    modul_.Positionen.HauptformLeft = Twips(ecke.x());
+    modul_.Positionen.HauptformTop = Twips(ecke.y());
+    SaveFormPositionen(modul_.Pfad, modul_.Positionen);
+}
+
+bool Anwendung::Editirmodus() const { return editirmodus_->isChecked(); }
+
+QString Anwendung::EditirmodusTag() const { return editirmodus_->data().toString(); }
+
+void Anwendung::EditirmodusGeklickt(bool an) {
+    Raum& raum = hauptform_->raum();
+    Bedienung& b = *bedienung_;
+    editirmodus_->setChecked(an);
+    raum.Editirmodus = an;
+    if (an) {
+        b.Tag = "1";
+        editirmodus_->setData(b.Label1()->text());
+        b.close();
+        palette_->Oeffne(modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2);
+        return;
+    }
+    palette_->Tag = "1";
+    palette_->close();
+    b.Oeffne();
+    b.interpreter().Programmstopp();
+    b.move(Pixel(modul_.Positionen.BedienungLeft), Pixel(modul_.Positionen.BedienungTop));
+    int16_t wert = 0;
+    if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
+    b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));
+}
+
+void Anwendung::ZielDefinieren() {
+    ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get());
+    dialog.exec();
+}
+
+std::string Anwendung::ProgrammText() { return programm_->TextZumSpeichern(); }
+
+Raum& Anwendung::AktuellerRaum() { return hauptform_->raum(); }
+
+std::string Anwendung::GeschwindigkeitText() {
+    const QString text = Editirmodus() ? EditirmodusTag() : bedienung_->Label1()->text();
+    return text.toStdString();  // digits only
+}
+
+std::string Anwendung::RaumDatei() { return modul_.RaumDatei; }
+
+std::string Anwendung::ProgrammDatei() { return modul_.ProgrammDatei; }
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -70,51 +239,10 @@ int Main(int argc, char** argv) {
         return 0;
     }
 
-    // 7. The main window, 8. its grid with the robot on cell 380.
-    OhnePunkteanzeige punkte;
-    Hauptform hauptform(modul, meldungen, punkte);
-    meldungen.SetzeEltern(&hauptform);
-    hauptform.show();
-    hauptform.RasterAufbauen();
-
-    // 9.-11. The program window and the control panel are shown here, then
-    // the panel's Programmstopp (which also loads LastRaum.Dat).
-
-    // 12. Window positions from Form.Dat.
-    if (LoadFormPositionen(modul.Pfad, modul.Positionen)) {
-        hauptform.move(Pixel(modul.Positionen.HauptformLeft), Pixel(modul.Positionen.HauptformTop));
-        // The program window's and the control panel's positions go here.
-    }
-
-    // 13. The last room; its result is ignored.
-    hauptform.raum().LoadRaum(modul.Datei(DateiLastRaum));
-
-    // 14. LoadProgramm of LastProgramm.Dat into the program window goes here.
-
-    // 15. Last.Dat: the current file paths, then both titles. The speed goes
-    // to the control panel's speed bar; until the panel exists it is kept
-    // as read, so the exit writes it back unchanged.
-    const LastStand letzter = LoadLastDat(modul.Pfad);
-    modul.RaumDatei = letzter.RaumPfad;
-    modul.ProgrammDatei = letzter.ProgrammPfad;
-    std::string geschwindigkeit = std::to_string(letzter.Geschwindigkeit.value_or(0));
-    hauptform.ShowCaption();
-
-    // 16. KillTempFiles of the interpreter (hosted by the control panel)
-    // goes here.
-
-    // The exit: what exists now is saved. The program text and the panel's
-    // speed join through SaveSitzung once their windows exist; until then
-    // LastProgramm.Dat is left alone.
-    hauptform.BeimSchliessen = [&] {
-        hauptform.raum().SaveRaum(modul.Datei(DateiLastRaum));
-        SaveLastDat(modul.Pfad, modul.RaumDatei, modul.ProgrammDatei, geschwindigkeit);
-        const QPoint ecke = hauptform.pos();
-        modul.Positionen.HauptformLeft = Twips(ecke.x());
-        modul.Positionen.HauptformTop = Twips(ecke.y());
-        SaveFormPositionen(modul.Pfad, modul.Positionen);
-    };
-
+    // 7.-16. The windows, their places, the last room, program and speed.
+    Anwendung anwendung(modul, meldungen);
+    meldungen.SetzeEltern(&anwendung.hauptform());
+    anwendung.Starten();
     return app.exec();
 }
 

@@ -145,6 +145,12 @@ void Hauptform::BildBearbeitet(std::size_t nummer) {
 }
 
 void Hauptform::closeEvent(QCloseEvent* ereignis) {
+    // While a run, a single step or manual control holds the main window
+    // disabled, the exit cannot save a stopped state: the close is refused.
+    if (!isEnabled()) {
+        ereignis->ignore();
+        return;
+    }
     if (BeimSchliessen) BeimSchliessen();
     ereignis->accept();
 }

@@ -73,6 +73,8 @@ pruefe "only one main window" test "$(xdotool search --onlyvisible --name '^RUDO
 
 # "Ende" from the menu Umgebung: the last state is written and the program ends.
 if [ -n "$HAUPT" ]; then
+  # The program window and the panel open centred over the main window.
+  xdotool windowraise "$HAUPT"; sleep 0.2
   eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
   xdotool mousemove $((X + 30)) $((Y + 10)) click 1
   sleep 0.5
