@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Benchmark (not a test): a run of 1000 executed lines at speed 100 with the
+# real executable under Xvfb. The timer ticks every 10 ms, so the ideal is
+# 10 s from "Programmstart" to the end-of-program message (the 1001st tick);
+# prints the measured time and its ratio to the ideal (goal: at most 1.05).
+# Usage: scripts/lauf_bench.sh [path/to/rudo]
+set -uo pipefail
+HIER=$(cd "$(dirname "$0")/.." && pwd)
+BIN=$(readlink -f "${1:-$HIER/build/src/ui/rudo}")
+ARBEIT=$(mktemp -d)
+export DISPLAY=":$((400 + RANDOM % 100))"
+RUDO=""
+aufraeumen() {
+  [ -n "$RUDO" ] && kill "$RUDO" 2>/dev/null
+  [ -n "${XVFB:-}" ] && kill "$XVFB" 2>/dev/null
+  rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
+warte_fenster() {
+  local i id
+  for i in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+Xvfb "$DISPLAY" -ac -screen 0 1024x768x24 >/dev/null 2>&1 &
+XVFB=$!
+for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb
+
+A="$ARBEIT/rudo"
+mkdir -p "$A" && cp "$BIN" "$A/rudo" && cp "$HIER"/data/*.Dat "$A/"
+# 1000 main-part lines that never reach the goal; speed 100 from Last.Dat.
+{
+  printf ':VARIABLEN\r\n:START\r\n'
+  for i in $(seq 1000); do printf 'linksdrehen\r\n'; done
+} > "$A/LastProgramm.Dat"
+printf '\r\n\r\n100\r\n' > "$A/Last.Dat"
+
+(cd "$A" && exec ./rudo) & RUDO=$!
+PANEL=$(warte_fenster 'Bedienungsschaltfläche') || { echo "the panel did not open"; exit 1; }
+xdotool windowraise "$PANEL"; sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+# Command1 "Programmstart" at 136,64 (105 x 17).
+xdotool mousemove $((X + 188)) $((Y + 72))
+START=$(date +%s.%N)
+xdotool click 1
+for i in $(seq 4000); do
+  xdotool search --onlyvisible --name '^Hinweis$' >/dev/null 2>&1 && break
+  sleep 0.005
+done
+ENDE=$(date +%s.%N)
+xdotool search --onlyvisible --name '^Hinweis$' >/dev/null 2>&1 || { echo "no end-of-program message"; exit 1; }
+awk -v a="$START" -v e="$ENDE" 'BEGIN {
+  t = e - a; printf "1000 lines at speed 100: %.3f s, ideal 10 s, ratio %.4f\n", t, t / 10.0 }'
