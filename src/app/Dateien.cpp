@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -90,7 +91,11 @@ bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
     std::string basis = schnitt == std::string::npos ? name : name.substr(schnitt + 1);
     // The temporary file lies beside the target, so the rename stays on one
     // file system and replaces the target in one step.
-    std::string temp = (schnitt == std::string::npos ? std::string() : ordner) + "." + basis + ".tmp-XXXXXX";
+    // A long name is cut short in the temporary name, so that any name the
+    // file system takes can be saved.
+    constexpr std::size_t langsterName = 255 - std::string_view("..tmp-XXXXXX").size();
+    std::string temp = (schnitt == std::string::npos ? std::string() : ordner) + "." +
+                       basis.substr(0, langsterName) + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     bool gut = ::fchmod(fd, ZielModus(name)) == 0;

@@ -67,6 +67,27 @@ TEST(Dateien, SchreibenUndLesen) {
     EXPECT_EQ(gelesen, "");
 }
 
+// Names up to the longest one the file system takes can be saved, also when
+// the temporary file's name beside them would be longer than that.
+TEST(Dateien, LangeNamen) {
+    TempOrdner ordner;
+    for (std::size_t laenge : {200u, 244u, 250u, 255u}) {
+        SCOPED_TRACE(laenge);
+        const std::string pfad = ordner.datei(std::string(laenge, 'r'));
+        ASSERT_TRUE(SchreibeDateiSicher(pfad, "neu\r\n"));
+        EXPECT_EQ(LeseAlles(pfad), "neu\r\n");
+        ASSERT_TRUE(SchreibeDateiSicher(pfad, "noch neuer"));
+        EXPECT_EQ(LeseAlles(pfad), "noch neuer");
+    }
+    // 127 times the two UTF-8 bytes of the ü: 254 bytes in the file system.
+    const std::string pfad = ordner.datei(std::string(127, '\xFC'));
+    ASSERT_TRUE(SchreibeDateiSicher(pfad, "x"));
+    EXPECT_EQ(LeseAlles(SystemName(pfad)), "x");
+    int eintraege = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(ordner.pfad())) ++eintraege;
+    EXPECT_EQ(eintraege, 5) << "no temporary file stays";
+}
+
 TEST(Dateien, NeueDateiHatNormaleRechte) {
     TempOrdner ordner;
     ASSERT_TRUE(SchreibeDateiSicher(ordner.datei("a"), "x"));

@@ -373,13 +373,13 @@ TEST_F(Raumdatei, FehlgeschlagenesSpeichern) {
     EXPECT_FALSE(raum.SaveRaum(ordner.datei("fehlt/x.raum")));
     EXPECT_FALSE(test::LeseAlles(ordner.datei("fehlt/x.raum")).size());
 
-    // A target whose name leaves no room for the temporary file's name
-    // beside it: the save fails and the old content stays.
+    // A name too long for the temporary file's name beside it is still
+    // saved in full (a failed save that keeps the old file: speicherfehler).
     std::string lang = ordner.datei(std::string(250, 'r'));
     SchreibeAlles(lang, "alter Raum\r\n");
     raum.m.Tag[0] = "neu";
-    EXPECT_FALSE(raum.SaveRaum(lang));
-    EXPECT_EQ(LeseAlles(lang), "alter Raum\r\n");
+    EXPECT_TRUE(raum.SaveRaum(lang));
+    EXPECT_EQ(LeseAlles(lang), RaumText(raum.m));
 }
 
 } // namespace
