@@ -46,6 +46,29 @@ std::string KurzForm(double wert) {
     return s;
 }
 
+// True when a numeral that does not fit a double is too small rather than
+// too large: its first non-zero digit stands below the units place once the
+// exponent is applied. Such a value rounds to 0.
+bool Unterlauf(const std::string& zahl) {
+    const std::size_t e = zahl.find_first_of("ED");
+    const std::string mantisse = zahl.substr(0, e);
+    const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+    const std::size_t ersteZiffer = mantisse.find_first_of("123456789");
+    if (ersteZiffer == std::string::npos) return true;  // all zeros
+    // Decimal exponent of the first non-zero digit, before the exponent part.
+    int64_t stelle = ersteZiffer < punkt ? static_cast<int64_t>(punkt - ersteZiffer) - 1
+                                         : -static_cast<int64_t>(ersteZiffer - punkt);
+    if (e != std::string::npos) {
+        std::size_t i = e + 1;
+        const bool negativ = i < zahl.size() && zahl[i] == '-';
+        if (i < zahl.size() && (zahl[i] == '+' || zahl[i] == '-')) ++i;
+        int64_t exponent = 0;
+        for (; i < zahl.size(); ++i) exponent = std::min<int64_t>(exponent * 10 + (zahl[i] - '0'), 1000000000);
+        stelle += negativ ? -exponent : exponent;
+    }
+    return stelle < 0;
+}
+
 } // namespace
 
 int32_t Interpreter::GetWert(std::string text, bool& fehler) {
@@ -69,6 +92,10 @@ int32_t Interpreter::GetOneWert(const std::string& text, bool& fehler) {
         auto r = std::from_chars(lesbar.data(), lesbar.data() + lesbar.size(), wert, std::chars_format::general);
         // A numeral beyond the double range (1E999) fails like any other
         // numeral that does not fit; its message names it as written.
+        if (r.ec == std::errc::result_out_of_range && Unterlauf(zahl)) {
+            fehler = false;
+            return 0;
+        }
         const bool zuGross = r.ec == std::errc::result_out_of_range || !std::isfinite(wert);
         if (!zuGross) {
             const double gerundet = RundeGerade(wert);

@@ -39,6 +39,8 @@ TEST(Werte, OperandenTabelle) {
         {"1D2", 100, ""},
         {"12.", 12, ""},
         {"1E", 1, ""},
+        {"1E-400", 0, ""},  // below the smallest double: rounds to 0 like any tiny value
+        {"0.5E-99999999999999999999", 0, ""},
         {"2147483648", 0, Bereich("2147483648")},
         {"2147483647.5", 0, Bereich("2147483647.5")},
         {"3000000000", 0, Bereich("3000000000")},
