@@ -59,10 +59,12 @@ bool PfadAusSystemName(const std::string& utf8, std::string& pfad1252) {
 bool LeseDatei(const std::string& pfad, std::string& inhalt) {
     std::string name = SystemName(pfad);
     if (!IstBrauchbar(name)) return false;
-    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only plain files: a named pipe would block the open (hence O_NONBLOCK,
+    // which changes nothing for a plain file), a device may never end.
+    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return false;
     }

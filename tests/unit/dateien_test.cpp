@@ -120,6 +120,11 @@ TEST(Dateien, LesenScheitert) {
     EXPECT_FALSE(LeseDatei(ordner.datei("fehlt"), inhalt));
     EXPECT_FALSE(LeseDatei(ordner.pfad(), inhalt));
     EXPECT_FALSE(LeseDatei("", inhalt));
+    // Only plain files are read: a named pipe with no writer would block
+    // forever, a device like /dev/zero never ends.
+    ASSERT_EQ(::mkfifo(ordner.datei("rohr").c_str(), 0600), 0);
+    EXPECT_FALSE(LeseDatei(ordner.datei("rohr"), inhalt));
+    EXPECT_FALSE(LeseDatei("/dev/zero", inhalt));
     EXPECT_EQ(inhalt, "bleibt");
 }
 
