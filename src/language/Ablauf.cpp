@@ -82,9 +82,11 @@ void Interpreter::Ausfuehrungsschritt() {
     if (text == "ELSE") {
         if (!Ueberspringen) {
             // The branch before this ELSE was taken: skip the ELSE branch.
-            const uint32_t stoppsVorher = stopps_;
+            const int16_t tiefe = t.AufrufTiefe;
             if (!Ueberspringe(false)) {
-                if (stopps_ == stoppsVorher) {  // the call depth changed
+                // A changed call depth is checked first and always stops,
+                // also when the step that changed it had ended the run.
+                if (t.AufrufTiefe != tiefe) {
                     Command2();
                     SchrittArt = -1;
                 }

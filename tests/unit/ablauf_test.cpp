@@ -303,6 +303,54 @@ TEST_F(AblaufTest, Handsteuerung) {
     ErwarteRoboter(0, 19, 1);
 }
 
+// No statement enters a function, but the step honours call stack entries:
+// a function's lines run first, a finished call is dropped, and a skip that
+// leaves the function is a broken IF structure.
+TEST_F(AblaufTest, AufrufStapel) {
+    const Meldung Kaputt{"If-Konstruktion fehlerhaft.", "Fehler"};
+    struct Fall {
+        const char* name;
+        std::vector<std::string> rumpf, hauptteil;
+        int ticks;
+        std::vector<Meldung> meldungen;
+        int16_t schrittArt;
+        int16_t richtung;  // after the ticks (before the stop, the room is restored after it)
+    } faelle[] = {
+        {"Rumpf, dann Hauptteil", {"RECHTSDREHEN", "RECHTSDREHEN"}, {"LINKSDREHEN"}, 3, {}, 0, 1},
+        {"IF verlässt die Funktion", {"IF 0", "VOR"}, {"LINKSDREHEN"}, 1, {Kaputt}, -1, 1},
+        {"IF verlässt die Funktion ins Programmende", {"IF 0"}, {}, 1, {Ende, Kaputt}, -1, 1},
+        {"ELSE verlässt die Funktion", {"ELSE"}, {"VOR"}, 1, {Kaputt}, -1, 1},
+        {"ELSE verlässt die Funktion ins Programmende", {"ELSE"}, {}, 1, {Ende, Kaputt}, -1, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string p = "FUNCTION f\r\n";
+        for (const auto& z : f.rumpf) p += z + "\r\n";
+        p += "END FUNCTION\r\n:VARIABLEN\r\n:START\r\n";
+        for (const auto& z : f.hauptteil) p += z + "\r\n";
+        text.text = p;
+        meldungen.gezeigt.clear();
+        ip.Command1();
+        ASSERT_EQ(ip.Modus(), Bedienmodus::Lauf);
+        t().AufrufTiefe = 1;
+        t().AufrufStapel[1] = {1, 1};
+        ip.SchrittArt = 0;
+        for (int i = 0; i < f.ticks; ++i) ip.TimerTick();
+        EXPECT_EQ(meldungen.gezeigt, f.meldungen);
+        EXPECT_EQ(ip.SchrittArt, f.schrittArt);
+        EXPECT_FALSE(ip.Ueberspringen);
+        EXPECT_EQ(t().AufrufTiefe, 0);
+        if (f.meldungen.empty()) {
+            EXPECT_EQ(raum.m.RoboterRichtung, 2);
+            EXPECT_EQ(Markiert(), "LINKSDREHEN");
+            ip.TimerTick();
+            EXPECT_EQ(meldungen.gezeigt, std::vector<Meldung>{Ende});
+        }
+        EXPECT_EQ(ip.Modus(), Bedienmodus::Leerlauf);
+        ErwarteRoboter(0, 19, f.richtung);
+    }
+}
+
 TEST_F(AblaufTest, AbbruchBehaeltStoppLoeschtArrays) {
     Start({"VOR"}, "a(0)\r\n");
     ip.Command6();
