@@ -95,7 +95,9 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
     check2_ = Control<QCheckBox>(frame2_, "Check2", 8, 16, 81, 17);
     check2_->setText(QStringLiteral("aktiviert"));
     label2_ = Control<QLabel>(frame2_, "Label2", 96, 24, 81, 17);
-    label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its box reaches one row into HScroll2: the digits stand at its top,
+    // clear of the bar.
+    label2_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     hScroll2_ = Schieber(frame2_, "HScroll2", Qt::Horizontal, 399, 8, 40, 169, 17);
     hScroll2_->setValue(1);
 

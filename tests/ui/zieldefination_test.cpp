@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 
 #include "app/Dateien.h"
@@ -120,6 +121,30 @@ private slots:
         QCOMPARE(gezeigt, text);
         // every control lies inside its parent
         QVERIFY(QRect(QPoint(0, 0), w->parentWidget()->size()).contains(w->geometry()));
+    }
+
+    // The labels' text keeps clear of the neighbouring controls: Label2's box
+    // reaches one row into HScroll2, so its digits must stand above that.
+    void labeltextFreiVonNachbarn() {
+        ZielDefination d(raum, meldungen, datei);
+        Kind<QScrollBar>(d, "HScroll2")->setValue(399);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* l = Kind<QLabel>(d, name);
+            const QRect text = l->style()
+                                   ->itemTextRect(l->fontMetrics(), l->contentsRect(),
+                                                  int(l->alignment()), true, l->text())
+                                   .translated(l->pos());
+            QWidget* rahmen = l->parentWidget();
+            QVERIFY2(rahmen->rect().adjusted(1, 1, -1, -1).contains(text), name);
+            for (QWidget* nachbar : rahmen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (nachbar == l) continue;
+                // two clear rows or columns between the text and a neighbour
+                QVERIFY2(!nachbar->geometry().adjusted(-2, -2, 2, 2).intersects(text),
+                         qPrintable(QStringLiteral("%1 / %2").arg(name, nachbar->objectName())));
+            }
+        }
     }
 
     void bereicheDerSchieber() {
