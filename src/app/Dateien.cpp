@@ -88,6 +88,14 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt) {
 bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
     std::string name = SystemName(pfad);
     if (!IstBrauchbar(name) || name.back() == '/') return false;
+    // A symbolic link: the file it points to is replaced, the link stays.
+    struct stat lst {};
+    if (::lstat(name.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+        if (char* ziel = ::realpath(name.c_str(), nullptr)) {
+            name = ziel;
+            std::free(ziel);
+        }
+    }
     std::size_t schnitt = name.rfind('/');
     std::string ordner = schnitt == std::string::npos ? std::string(".") : name.substr(0, schnitt + 1);
     std::string basis = schnitt == std::string::npos ? name : name.substr(schnitt + 1);

@@ -88,6 +88,20 @@ TEST(Dateien, LangeNamen) {
     EXPECT_EQ(eintraege, 5) << "no temporary file stays";
 }
 
+// Saving onto a symbolic link writes the file it points to; the link stays.
+TEST(Dateien, SpeichernUeberEinenLink) {
+    TempOrdner ordner;
+    std::filesystem::create_directory(ordner.datei("echt"));
+    SchreibeAlles(ordner.datei("echt/r.raum"), "alt");
+    std::filesystem::create_symlink(ordner.datei("echt/r.raum"), ordner.datei("link.raum"));
+    ASSERT_TRUE(SchreibeDateiSicher(ordner.datei("link.raum"), "neu"));
+    EXPECT_TRUE(std::filesystem::is_symlink(ordner.datei("link.raum")));
+    EXPECT_EQ(LeseAlles(ordner.datei("echt/r.raum")), "neu");
+    int eintraege = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(ordner.datei("echt"))) ++eintraege;
+    EXPECT_EQ(eintraege, 1) << "no temporary file stays";
+}
+
 TEST(Dateien, NeueDateiHatNormaleRechte) {
     TempOrdner ordner;
     ASSERT_TRUE(SchreibeDateiSicher(ordner.datei("a"), "x"));
