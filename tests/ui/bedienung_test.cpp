@@ -188,36 +188,51 @@ private slots:
     }
 
     // Every mode enables exactly its controls, frees or blocks the main
-    // window and locks the text.
+    // window, locks the text and runs the timer only in a timed run.
     void Modi() {
         Text1()->setPlainText(Lang);
+        // Enabled: the four arrows, Command1 .. Command8, then the main
+        // window, the text lock and the timer.
+        struct Zustand {
+            bool pfeile, c[8], hauptform, gesperrt, timer;
+        };
+        const Zustand leerlauf{false, {true, false, true, false, true, false, false, false},
+                               true, false, false};
         struct Fall {
             const char* knopf;  // pressed from idle
             Bedienmodus modus;
+            Zustand soll;
         };
-        for (const Fall& f : {Fall{"Command1", Bedienmodus::Lauf},
-                              Fall{"Command3", Bedienmodus::Einzelschritt},
-                              Fall{"Command5", Bedienmodus::Handsteuerung}}) {
+        const Fall faelle[] = {
+            {"Command1", Bedienmodus::Lauf,
+             {false, {false, true, false, false, false, false, false, false}, false, true, true}},
+            {"Command3", Bedienmodus::Einzelschritt,
+             {false, {false, true, false, true, false, false, false, false}, false, true, false}},
+            {"Command5", Bedienmodus::Handsteuerung,
+             {true, {false, false, false, false, false, true, true, true}, false, true, false}},
+        };
+        const auto pruefe = [this](const Zustand& z, const char* wo) {
+            for (const char* name : {"nachoben", "nachlinks", "nachrechts", "nachunten"})
+                QVERIFY2(Knopf(name)->isEnabled() == z.pfeile, wo);
+            for (int i = 0; i < 8; ++i) {
+                const QByteArray name = "Command" + QByteArray::number(i + 1);
+                QVERIFY2(Knopf(name.constData())->isEnabled() == z.c[i],
+                         qPrintable(QStringLiteral("%1 %2").arg(wo, name)));
+            }
+            QVERIFY2(hauptform.back() == z.hauptform, wo);
+            QVERIFY2(programm->Gesperrt() == z.gesperrt, wo);
+            QVERIFY2(panel->Ausfuehrung()->isActive() == z.timer, wo);
+        };
+        for (const Fall& f : faelle) {
+            pruefe(leerlauf, "idle");
             Klick(f.knopf);
             QCOMPARE(panel->interpreter().Modus(), f.modus);
-            const Bedienfreigabe soll = FreigabeFuer(f.modus);
-            const std::pair<const char*, bool> erwartet[] = {
-                {"nachoben", soll.Pfeile},   {"nachlinks", soll.Pfeile}, {"nachrechts", soll.Pfeile},
-                {"nachunten", soll.Pfeile},  {"Command1", soll.Command1}, {"Command2", soll.Command2},
-                {"Command3", soll.Command3}, {"Command4", soll.Command4}, {"Command5", soll.Command5},
-                {"Command6", soll.Command6}, {"Command7", soll.Command7}, {"Command8", soll.Command8}};
-            for (const auto& [name, an] : erwartet) QCOMPARE(Knopf(name)->isEnabled(), an);
-            QCOMPARE(hauptform.back(), false);
-            QVERIFY(programm->Gesperrt());
+            pruefe(f.soll, f.knopf);
             QCOMPARE(sitzungen, 1);
             // Back to idle: Abbruch in manual control, the stop otherwise.
             Klick(f.modus == Bedienmodus::Handsteuerung ? "Command6" : "Command2");
             QCOMPARE(panel->interpreter().Modus(), Bedienmodus::Leerlauf);
-            for (const char* name : {"Command1", "Command3", "Command5"}) QVERIFY(Knopf(name)->isEnabled());
-            for (const char* name : {"Command2", "Command4", "Command6", "Command7", "nachoben"})
-                QVERIFY(!Knopf(name)->isEnabled());
-            QCOMPARE(hauptform.back(), true);
-            QVERIFY(!programm->Gesperrt());
+            pruefe(leerlauf, "idle again");
             sitzungen = 0;
         }
     }
