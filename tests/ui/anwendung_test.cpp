@@ -244,6 +244,7 @@ private slots:
     // tile, the right button and the bars change the model.
     void KlicksAufDenRaum() {
         Starte();
+        app->bedienung().HScroll1()->setValue(64);
         const std::string leer = RaumText(m());
         KlickFeld(5);
         KlickFeld(380, Qt::RightButton);
@@ -292,6 +293,9 @@ private slots:
         QCOMPARE(form[9], std::string(" 675"));
         QCOMPARE(form[10], std::string(" 750"));
         QCOMPARE(LeseAlles(Datei(DateiLastRaum)), RaumText(m()));
+        // The speed of before edit mode, though the panel is closed.
+        QCOMPARE(Zeilen(LeseAlles(Datei(DateiLast)))[2], std::string("64"));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         QVERIFY(meldungen.gezeigt.empty());
     }
 
