@@ -1,3 +1,4 @@
+#include <algorithm>
 // The program window on real widgets: the parser's positions selecting the
 // right characters (also with characters outside Windows-1252), the lock of
 // a run, the title, the close refusal and the resize rules with the flag.
@@ -70,6 +71,15 @@ class ProgrammfensterTest : public QObject {
     QString Auswahl() { return text1()->textCursor().selectedText(); }
 
 private slots:
+    // A desktop theme whose selection fades when the window loses the focus,
+    // as many do: the program window must keep the executed line visible.
+    void initTestCase() {
+        QPalette thema = QApplication::palette();
+        thema.setColor(QPalette::Inactive, QPalette::Highlight,
+                       thema.color(QPalette::Active, QPalette::Base));
+        QApplication::setPalette(thema);
+    }
+
     void init() {
         meldungen = {};
         dialog = {};
@@ -357,16 +367,36 @@ private slots:
         QCOMPARE(fenster->Tag(), QString());
     }
 
-    void Bildschirmfoto() {
+    // The executed line stays highlighted while the box has no focus.
+    void AuswahlSichtbarOhneFokus() {
         fenster->resize(420, 300);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
         text1()->setPlainText(Beispieltext());
         QVERIFY(interpreter->Auslesen());
         const CodeZeile& z = interpreter->Tabellen().HauptteilZeile[2];
         interpreter->MarkiereText(z.StartZeichen, z.EndZeichen);
-        // The focus is elsewhere, as during a run.
-        text1()->clearFocus();
-        const QString bild = qEnvironmentVariable("RUDO_BILD", QDir::tempPath() + "/programmfenster.png");
-        QVERIFY(fenster->grab().save(bild));
+        // The focus goes to another window, as to the panel during a run.
+        QWidget anderes;
+        anderes.show();
+        QApplication::setActiveWindow(&anderes);
+        QTRY_VERIFY(!fenster->isActiveWindow());
+
+        const QTextCursor auswahl = text1()->textCursor();
+        QVERIFY(auswahl.hasSelection());
+        QTextCursor mitte(text1()->document());
+        mitte.setPosition((auswahl.selectionStart() + auswahl.selectionEnd()) / 2);
+        const QRect zeile = text1()->cursorRect(mitte).adjusted(-8, 0, 8, 0);
+        const QImage bild = text1()->viewport()->grab().toImage();
+        const QRgb markiert = text1()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        int treffer = 0;
+        for (int y = std::max(0, zeile.top()); y <= std::min(bild.height() - 1, zeile.bottom()); ++y)
+            for (int x = std::max(0, zeile.left()); x <= std::min(bild.width() - 1, zeile.right()); ++x)
+                if (bild.pixel(x, y) == markiert) ++treffer;
+        QVERIFY2(treffer > 0, "the selected line is not drawn in the highlight colour");
+
+        const QString ziel = qEnvironmentVariable("RUDO_FOTOS");
+        if (!ziel.isEmpty()) fenster->grab().save(ziel + "/programmfenster.png");
     }
 };
 
