@@ -161,16 +161,6 @@ private slots:
         Oeffne(p);
         QCOMPARE(p.pos(), QPoint(0, 0));
     }
-
-    // Not a check: writes the picture for a look by eye.
-    void bildschirmfoto() {
-        EditorBedienung p(meldungen, positionen);
-        Oeffne(p);
-        QTest::mouseClick(p.Feld(1), Qt::LeftButton);
-        p.SetzeLabel1("X=19 Y=19");
-        const QString ziel = qEnvironmentVariable("RUDO_FOTOS");
-        if (!ziel.isEmpty()) QVERIFY(p.grab().save(ziel + "/editorbedienung.png"));
-    }
 };
 
 QTEST_MAIN(EditorBedienungTest)

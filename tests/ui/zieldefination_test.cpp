@@ -372,15 +372,6 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(raum.ZielPunkte, int16_t{3});
     }
-
-    // Not a check: writes the picture for a look by eye.
-    void bildschirmfoto() {
-        raum.ZielRaumDatei = "/home/lerner/R\xE4ume/zweiter.raum";
-        ZielDefination d(raum, meldungen, datei);
-        d.show();
-        const QString ziel = qEnvironmentVariable("RUDO_FOTOS");
-        if (!ziel.isEmpty()) QVERIFY(d.grab().save(ziel + "/zieldefination.png"));
-    }
 };
 
 QTEST_MAIN(ZielDefinationTest)
