@@ -1,4 +1,5 @@
 #include "ui/Anwendung.h"
+#include "ui/Fenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,11 +27,6 @@ const char* const MeldungSchreibschutz =
     "die Programmdateien auf die Festplatte und starten sie das Programm erneut. Falls der "
     "selbe Fehler auftritt, entfernen sie alle Attribute der Programmdateien.";
 
-constexpr int TwipsJePixel = 15;
-int32_t Twips(int pixel) { return static_cast<int32_t>(pixel) * TwipsJePixel; }
-int Pixel(int32_t twips) {
-    return static_cast<int>(RundeGerade(static_cast<double>(twips) / TwipsJePixel));
-}
 
 } // namespace
 
@@ -115,9 +111,9 @@ void Anwendung::Starten() {
     // 12. Window positions from Form.Dat.
     if (LoadFormPositionen(modul_.Pfad, modul_.Positionen)) {
         const FensterPositionen& f = modul_.Positionen;
-        h.move(Pixel(f.HauptformLeft), Pixel(f.HauptformTop));
+        h.move(AusTwips(f.HauptformLeft), AusTwips(f.HauptformTop));
         p.Wiederherstellen(f);
-        b.move(Pixel(f.BedienungLeft), Pixel(f.BedienungTop));
+        b.move(AusTwips(f.BedienungLeft), AusTwips(f.BedienungTop));
     }
 
     // 13. The last room, 14. the last program; their results are ignored.
@@ -156,8 +152,8 @@ void Anwendung::Beenden() {
         bedienung_->close();
     }
     const QPoint ecke = hauptform_->pos();
-    modul_.Positionen.HauptformLeft = Twips(ecke.x());
-    modul_.Positionen.HauptformTop = Twips(ecke.y());
+    modul_.Positionen.HauptformLeft = InTwips(ecke.x());
+    modul_.Positionen.HauptformTop = InTwips(ecke.y());
     SaveFormPositionen(modul_.Pfad, modul_.Positionen);
 }
 
@@ -181,7 +177,7 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     palette_->close();
     b.Oeffne();
     b.interpreter().Programmstopp();
-    b.move(Pixel(modul_.Positionen.BedienungLeft), Pixel(modul_.Positionen.BedienungTop));
+    b.move(AusTwips(modul_.Positionen.BedienungLeft), AusTwips(modul_.Positionen.BedienungTop));
     int16_t wert = 0;
     if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
     b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));

@@ -13,13 +13,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/Fenster.h"
 #include "ui/Text.h"
 
 namespace rudo {
 
 namespace {
-
-constexpr int TwipsJePixel = 15;
 
 // A 32 x 32 arrow; `richtung` 1 up, 2 right, 3 down, 4 left.
 QIcon Pfeilbild(int richtung) {
@@ -70,16 +69,8 @@ Bedienung::Bedienung(Meldungen& meldungen, FensterPositionen& positionen, std::s
       meldungen_(meldungen), positionen_(positionen), pfad_(std::move(pfad)) {
     setObjectName(QStringLiteral("Bedienung"));
     setWindowTitle(QStringLiteral("Bedienungsschaltfläche"));
-    // The controls are laid out for a small dialog font (17-pixel rows).
-    QFont schrift = font();
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    KleineFensterart(*this, QStringLiteral("QPushButton { padding: 0px; }"));
     setFixedSize(Breite, Hoehe);
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0 2px; }"
-        "QPushButton { padding: 0px; }"));
 
     nachoben_ = Pfeilknopf("nachoben", 1, 48, 8);
     nachlinks_ = Pfeilknopf("nachlinks", 4, 8, 32);
@@ -210,16 +201,10 @@ void Bedienung::SetzeLabel3(const std::string& text) { label3_->setText(QtText(t
 
 void Bedienung::closeEvent(QCloseEvent* ereignis) {
     // Recorded whether the close goes ahead or not.
-    positionen_.BedienungLeft = x() * TwipsJePixel;
-    positionen_.BedienungTop = y() * TwipsJePixel;
-    if (Tag.empty()) {
-        meldungen_.Zeige("Sie können diese Form nicht schließen. Wenn sie das Programm beenden "
-                         "wollen, dann schließen sie die Hauptform.",
-                         "Fehler");
-        ereignis->ignore();
-        return;
-    }
-    ereignis->accept();
+    positionen_.BedienungLeft = InTwips(x());
+    positionen_.BedienungTop = InTwips(y());
+    if (SchliessenErlaubt(!Tag.empty(), meldungen_)) ereignis->accept();
+    else ereignis->ignore();
 }
 
 } // namespace rudo

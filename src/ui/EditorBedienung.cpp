@@ -1,4 +1,5 @@
 #include "ui/EditorBedienung.h"
+#include "ui/Fenster.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -19,11 +20,6 @@ constexpr int LabelHoehe = 17;
 constexpr int Breite = 2 * Rand + 3 * Abstand + EditorBedienung::KachelGroesse;
 constexpr int Hoehe = Rand + EditorBedienung::KachelGroesse + 8 + LabelHoehe + 8;
 
-constexpr int TwipsJePixel = 15;
-
-int PixelAusTwips(int32_t twips) {
-    return static_cast<int>(RundeGerade(static_cast<double>(twips) / TwipsJePixel));
-}
 
 } // namespace
 
@@ -100,7 +96,7 @@ void EditorBedienung::Oeffne(const Bild& roboter, const Bild& punkt, const Bild&
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     show();
-    move(PixelAusTwips(positionen_.EditorBedienungLeft), PixelAusTwips(positionen_.EditorBedienungTop));
+    move(AusTwips(positionen_.EditorBedienungLeft), AusTwips(positionen_.EditorBedienungTop));
 }
 
 int EditorBedienung::Makiert() const {
@@ -130,16 +126,10 @@ void EditorBedienung::paintEvent(QPaintEvent*) {
 
 void EditorBedienung::closeEvent(QCloseEvent* e) {
     // Recorded whether the close goes ahead or not.
-    positionen_.EditorBedienungLeft = x() * TwipsJePixel;
-    positionen_.EditorBedienungTop = y() * TwipsJePixel;
-    if (Tag.empty()) {
-        meldungen_.Zeige("Sie können diese Form nicht schließen. Wenn sie das Programm beenden "
-                         "wollen, dann schließen sie die Hauptform.",
-                         "Fehler");
-        e->ignore();
-        return;
-    }
-    e->accept();
+    positionen_.EditorBedienungLeft = InTwips(x());
+    positionen_.EditorBedienungTop = InTwips(y());
+    if (SchliessenErlaubt(!Tag.empty(), meldungen_)) e->accept();
+    else e->ignore();
 }
 
 } // namespace rudo

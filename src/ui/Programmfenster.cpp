@@ -1,4 +1,5 @@
 #include "ui/Programmfenster.h"
+#include "ui/Fenster.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -20,13 +21,8 @@
 namespace rudo {
 
 namespace {
-constexpr int TwipsJePixel = 15;
 constexpr int StartBreite = 480, StartHoehe = 520;
 
-int AusTwips(int32_t twips) {
-    return static_cast<int>(RundeGerade(static_cast<double>(twips) / TwipsJePixel));
-}
-int32_t InTwips(int pixel) { return static_cast<int32_t>(pixel) * TwipsJePixel; }
 
 QFont Schrift() {
     QFont f(QFontDatabase::families().contains(QStringLiteral("Tahoma"))
@@ -170,14 +166,8 @@ void Programm::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void Programm::closeEvent(QCloseEvent* ereignis) {
-    if (tag_.isEmpty()) {
-        meldungen_.Zeige("Sie können diese Form nicht schließen. Wenn sie das Programm beenden "
-                         "wollen, dann schließen sie die Hauptform.",
-                         "Fehler");
-        ereignis->ignore();
-    } else {
-        ereignis->accept();
-    }
+    if (SchliessenErlaubt(!tag_.isEmpty(), meldungen_)) ereignis->accept();
+    else ereignis->ignore();
     // Refused or not, the position goes to Form.Dat.
     const QRect aussen = frameGeometry();
     positionen_.ProgrammLeft = InTwips(aussen.x());

@@ -1,4 +1,5 @@
 #include "ui/ZielDefination.h"
+#include "ui/Fenster.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -68,17 +69,8 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
     setObjectName(QStringLiteral("ZielDefination"));
     setWindowTitle(QStringLiteral("Ziel definieren"));
     setModal(true);
-    // The controls are laid out for a small dialog font (17-pixel rows).
-    QFont schrift = font();
-    schrift.setPixelSize(11);
-    setFont(schrift);
+    KleineFensterart(*this);
     setFixedSize(Breite, Hoehe);
-    // Frames as the controls inside them expect: the border a few pixels
-    // down, the caption standing on it.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0 2px; }"));
 
     frame1_ = Control<QGroupBox>(this, "Frame1", 8, 8, 113, 169);
     frame1_->setTitle(QStringLiteral("Standort"));

@@ -1,0 +1,34 @@
+#include "ui/Fenster.h"
+
+#include <QFont>
+
+#include "app/Zahlen.h"
+
+namespace rudo {
+
+int32_t InTwips(int pixel) { return static_cast<int32_t>(pixel) * TwipsJePixel; }
+
+int AusTwips(int32_t twips) {
+    return static_cast<int>(RundeGerade(static_cast<double>(twips) / TwipsJePixel));
+}
+
+bool SchliessenErlaubt(bool markiert, Meldungen& meldungen) {
+    if (markiert) return true;
+    meldungen.Zeige("Sie können diese Form nicht schließen. Wenn sie das Programm beenden "
+                    "wollen, dann schließen sie die Hauptform.",
+                    "Fehler");
+    return false;
+}
+
+void KleineFensterart(QWidget& fenster, const QString& weitereRegeln) {
+    QFont schrift = fenster.font();
+    schrift.setPixelSize(11);
+    fenster.setFont(schrift);
+    fenster.setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: "
+                       "top left; left: 6px; padding: 0 2px; }") +
+        weitereRegeln);
+}
+
+} // namespace rudo
