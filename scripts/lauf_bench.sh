@@ -6,9 +6,9 @@
 # Usage: scripts/lauf_bench.sh [path/to/rudo]
 set -uo pipefail
 HIER=$(cd "$(dirname "$0")/.." && pwd)
+. "$HIER/tests/e2e/hilfen.sh"
 BIN=$(readlink -f "${1:-$HIER/build/src/ui/rudo}")
 ARBEIT=$(mktemp -d)
-export DISPLAY=":$((400 + RANDOM % 100))"
 RUDO=""
 aufraeumen() {
   [ -n "$RUDO" ] && kill "$RUDO" 2>/dev/null
@@ -16,20 +16,8 @@ aufraeumen() {
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
-warte_fenster() {
-  local i id
-  for i in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
 
-Xvfb "$DISPLAY" -ac -screen 0 1024x768x24 >/dev/null 2>&1 &
-XVFB=$!
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export QT_QPA_PLATFORM=xcb
+starte_xvfb
 
 A="$ARBEIT/rudo"
 mkdir -p "$A" && cp "$BIN" "$A/rudo" && cp "$HIER"/data/*.Dat "$A/"

@@ -3,10 +3,10 @@
 # "Speichern als": the saved file holds the walls, points, doors and robot
 # that were clicked. Screenshots go to $RUDO_BILDER when it is set.
 set -uo pipefail
+. "$(dirname "$0")/hilfen.sh"
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
 ARBEIT=$(mktemp -d)
-export DISPLAY=":$((300 + RANDOM % 100))"
 RUDO=""
 aufraeumen() {
   [ -n "$RUDO" ] && kill "$RUDO" 2>/dev/null
@@ -14,26 +14,6 @@ aufraeumen() {
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
-FEHLER=0
-pruefe() {
-  local text=$1; shift
-  if "$@"; then echo "ok   - $text"; else echo "FAIL - $text"; FEHLER=1; fi
-}
-warte_fenster() {
-  local i id
-  for i in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-warte_ende() {
-  local i
-  for i in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
-bild() { [ -n "${RUDO_BILDER:-}" ] && import -window root "$RUDO_BILDER/$1.png"; return 0; }
 # Opens the main window's menu whose title starts `dx` pixels from the left
 # and presses the keys given.
 menue() {
@@ -64,10 +44,7 @@ kachel() {  # the palette's tile 0..3 (30 x 30, 40 apart, 10 from the edge)
 }
 zeile() { sed -n "$1p" "$DATEI" | tr -d '\r'; }
 
-Xvfb "$DISPLAY" -ac -screen 0 1024x768x24 >/dev/null 2>&1 &
-XVFB=$!
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export QT_QPA_PLATFORM=xcb
+starte_xvfb
 
 A="$ARBEIT/rudo"
 mkdir -p "$A" && cp "$BIN" "$A/rudo" && cp "$DATEN"/*.Dat "$A/"

@@ -6,11 +6,11 @@
 # titles, program, speed and room, and its exit writes the same files again.
 # Screenshots go to $RUDO_BILDER when it is set.
 set -uo pipefail
+. "$(dirname "$0")/hilfen.sh"
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
 BEISPIEL=$(cd "$(dirname "$0")/../../examples" && pwd)/beispiel.raum
 ARBEIT=$(mktemp -d)
-export DISPLAY=":$((200 + RANDOM % 100))"
 RUDO=""
 aufraeumen() {
   [ -n "$RUDO" ] && kill "$RUDO" 2>/dev/null
@@ -18,25 +18,6 @@ aufraeumen() {
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
-FEHLER=0
-pruefe() {  # pruefe <text> <command...>
-  local text=$1; shift
-  if "$@"; then echo "ok   - $text"; else echo "FAIL - $text"; FEHLER=1; fi
-}
-warte_fenster() {  # the id of the visible window titled exactly $1
-  local i id
-  for i in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-warte_ende() {
-  local i
-  for i in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
 ort() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
 starte() {
   (cd "$A" && exec ./rudo) & RUDO=$!
@@ -51,12 +32,8 @@ ende() {
   xdotool key Up Return
   warte_ende "$RUDO"
 }
-bild() { [ -n "${RUDO_BILDER:-}" ] && import -window root "$RUDO_BILDER/$1.png"; return 0; }
 
-Xvfb "$DISPLAY" -ac -screen 0 1024x768x24 >/dev/null 2>&1 &
-XVFB=$!
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export QT_QPA_PLATFORM=xcb
+starte_xvfb
 
 A="$ARBEIT/rudo"
 mkdir -p "$A" && cp "$BIN" "$A/rudo" && cp "$DATEN"/*.Dat "$A/"

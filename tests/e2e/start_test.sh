@@ -5,11 +5,11 @@
 # write-test message, missing sprites bring the editor, "Ende" leaves the
 # last-state files behind, and a killed copy does not block the next start.
 set -uo pipefail
+. "$(dirname "$0")/hilfen.sh"
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
 ARBEIT=$(mktemp -d)
 chmod 755 "$ARBEIT"
-export DISPLAY=":$((90 + RANDOM % 100))"
 PIDS=()
 aufraeumen() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
@@ -18,27 +18,8 @@ aufraeumen() {
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
-FEHLER=0
-pruefe() {  # pruefe <text> <command...>
-  local text=$1; shift
-  if "$@"; then echo "ok   - $text"; else echo "FAIL - $text"; FEHLER=1; fi
-}
 # Waits up to 10 s for a window whose title matches exactly; prints its id.
-warte_fenster() {
-  local i id
-  for i in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 # Waits up to 10 s for a process to end.
-warte_ende() {
-  local i
-  for i in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
 # Closes the message box or dialog `id` with a key.
 taste() { xdotool windowfocus --sync "$1" 2>/dev/null; xdotool key --clearmodifiers "$2"; }
 ordner() {  # a fresh folder with the executable (and the sprites unless "ohne")
@@ -49,10 +30,7 @@ ordner() {  # a fresh folder with the executable (and the sprites unless "ohne")
   echo "$d"
 }
 
-Xvfb "$DISPLAY" -ac -screen 0 1024x768x24 >/dev/null 2>&1 &
-XVFB=$!
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export QT_QPA_PLATFORM=xcb
+starte_xvfb
 
 # A first start: the main window titled RUDO - "Neu", no test file left.
 A=$(ordner erster)

@@ -1,0 +1,45 @@
+# Shared by the end-to-end scripts and scripts/lauf_bench.sh; sourced, not run.
+# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and, for pictures, import.
+
+FEHLER=0
+# pruefe <text> <command...>: one "ok"/"FAIL" line; a failure sets FEHLER.
+pruefe() {
+  local text=$1; shift
+  if "$@"; then echo "ok   - $text"; else echo "FAIL - $text"; FEHLER=1; fi
+}
+
+# The id of the visible window whose title matches $1 exactly (a regular
+# expression); waits up to 10 s.
+warte_fenster() {
+  local i id
+  for i in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to 10 s for process $1 to end.
+warte_ende() {
+  local i
+  for i in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+
+# A screenshot named $1 into $RUDO_BILDER, when that is set.
+bild() { [ -n "${RUDO_BILDER:-}" ] && import -window root "$RUDO_BILDER/$1.png"; return 0; }
+
+# Starts an X server of its own on a free display (so parallel runs never
+# meet) and sets DISPLAY and XVFB; the caller kills $XVFB when it ends.
+starte_xvfb() {
+  local nummer i
+  nummer=$(mktemp)
+  Xvfb -displayfd 3 -ac -screen 0 1024x768x24 3>"$nummer" >/dev/null 2>&1 &
+  XVFB=$!
+  for i in $(seq 100); do [ -s "$nummer" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -1 "$nummer")"
+  rm -f "$nummer"
+  for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  export QT_QPA_PLATFORM=xcb
+}
