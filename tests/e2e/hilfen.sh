@@ -9,10 +9,10 @@ pruefe() {
 }
 
 # The id of the visible window whose title matches $1 exactly (a regular
-# expression); waits up to 10 s.
+# expression); waits up to 20 s (a loaded 2-core machine is slow to start Qt).
 warte_fenster() {
   local i id
-  for i in $(seq 200); do
+  for i in $(seq 400); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
@@ -20,10 +20,10 @@ warte_fenster() {
   return 1
 }
 
-# Waits up to 10 s for process $1 to end.
+# Waits up to 20 s for process $1 to end.
 warte_ende() {
   local i
-  for i in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  for i in $(seq 200); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
 }
 

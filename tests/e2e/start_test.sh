@@ -3,7 +3,8 @@
 # start shows the main window, a second start in the same folder refuses and
 # ends while the first keeps running, a write-protected folder gets the
 # write-test message, missing sprites bring the editor, "Ende" leaves the
-# last-state files behind, and a killed copy does not block the next start.
+# last-state files behind, a killed copy does not block the next start, and
+# last-state files of random bytes do not keep the program from coming up.
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
 BIN=$(readlink -f "$1")
@@ -18,8 +19,6 @@ aufraeumen() {
   rm -rf "$ARBEIT"
 }
 trap aufraeumen EXIT
-# Waits up to 10 s for a window whose title matches exactly; prints its id.
-# Waits up to 10 s for a process to end.
 # Closes the message box or dialog `id` with a key.
 taste() { xdotool windowfocus --sync "$1" 2>/dev/null; xdotool key --clearmodifiers "$2"; }
 ordner() {  # a fresh folder with the executable (and the sprites unless "ohne")
@@ -70,6 +69,25 @@ kill -9 "$WIEDER"; warte_ende "$WIEDER"
 (cd "$A" && exec ./rudo) & NACH=$!; PIDS+=("$NACH")
 pruefe "a start after a killed copy shows the main window" test -n "$(warte_fenster 'RUDO - "Neu"')"
 kill "$NACH"; warte_ende "$NACH"
+
+# Last-state files of random bytes: the program still comes up and ends.
+Z=$(ordner zufall)
+for f in LastRaum.Dat Form.Dat Last.Dat LastProgramm.Dat; do
+  head -c $((RANDOM % 4000 + 1)) /dev/urandom > "$Z/$f"
+done
+(cd "$Z" && exec ./rudo) & ZUFALL=$!; PIDS+=("$ZUFALL")
+ZHAUPT=$(warte_fenster 'RUDO - .*')
+pruefe "random last-state files: the main window comes up" test -n "$ZHAUPT"
+pruefe "random last-state files: the program keeps running" kill -0 "$ZUFALL"
+if [ -n "$ZHAUPT" ]; then
+  # Form.Dat may have put the window anywhere.
+  xdotool windowmove "$ZHAUPT" 0 0; xdotool windowraise "$ZHAUPT"; sleep 0.3
+  xdotool mousemove 30 10 click 1
+  sleep 0.5
+  xdotool key Up Return
+fi
+pruefe "random last-state files: Ende ends the program" warte_ende "$ZUFALL"
+pruefe "random last-state files: Form.Dat is written anew" test "$(wc -l < "$Z/Form.Dat")" -eq 11
 
 # A write-protected folder, started by a user who cannot write there.
 B=$(ordner schreibgeschuetzt)
