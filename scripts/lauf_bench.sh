@@ -8,14 +8,6 @@ set -uo pipefail
 HIER=$(cd "$(dirname "$0")/.." && pwd)
 . "$HIER/tests/e2e/hilfen.sh"
 BIN=$(readlink -f "${1:-$HIER/build/src/ui/rudo}")
-ARBEIT=$(mktemp -d)
-RUDO=""
-aufraeumen() {
-  [ -n "$RUDO" ] && kill "$RUDO" 2>/dev/null
-  [ -n "${XVFB:-}" ] && kill "$XVFB" 2>/dev/null
-  rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
 
 starte_xvfb
 

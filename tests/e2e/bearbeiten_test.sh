@@ -6,14 +6,6 @@ set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
-ARBEIT=$(mktemp -d)
-RUDO=""
-aufraeumen() {
-  [ -n "$RUDO" ] && kill "$RUDO" 2>/dev/null
-  [ -n "${XVFB:-}" ] && kill "$XVFB" 2>/dev/null
-  rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
 # Opens the main window's menu whose title starts `dx` pixels from the left
 # and presses the keys given.
 menue() {

@@ -2,6 +2,20 @@
 # Needs Xvfb, xdotool, xdpyinfo (x11-utils) and, for pictures, import.
 
 FEHLER=0
+# A work folder, the programs started (RUDO, or more in PIDS) and the X server
+# all go when the script ends, however it ends.
+ARBEIT=$(mktemp -d)
+chmod 755 "$ARBEIT"
+PIDS=()
+RUDO=""
+aufraeumen() {
+  local p
+  for p in "${PIDS[@]}" ${RUDO:+"$RUDO"}; do kill "$p" 2>/dev/null; done
+  [ -n "${XVFB:-}" ] && kill "$XVFB" 2>/dev/null
+  chmod -R u+w "$ARBEIT" 2>/dev/null
+  rm -rf "$ARBEIT"
+}
+trap aufraeumen EXIT
 # pruefe <text> <command...>: one "ok"/"FAIL" line; a failure sets FEHLER.
 pruefe() {
   local text=$1; shift

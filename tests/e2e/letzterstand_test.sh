@@ -10,14 +10,6 @@ set -uo pipefail
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
 BEISPIEL=$(cd "$(dirname "$0")/../../examples" && pwd)/beispiel.raum
-ARBEIT=$(mktemp -d)
-RUDO=""
-aufraeumen() {
-  [ -n "$RUDO" ] && kill "$RUDO" 2>/dev/null
-  [ -n "${XVFB:-}" ] && kill "$XVFB" 2>/dev/null
-  rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
 ort() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
 starte() {
   (cd "$A" && exec ./rudo) & RUDO=$!

@@ -9,16 +9,6 @@ set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
-ARBEIT=$(mktemp -d)
-chmod 755 "$ARBEIT"
-PIDS=()
-aufraeumen() {
-  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
-  [ -n "${XVFB:-}" ] && kill "$XVFB" 2>/dev/null
-  chmod -R u+w "$ARBEIT" 2>/dev/null
-  rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
 # Closes the message box or dialog `id` with a key.
 taste() { xdotool windowfocus --sync "$1" 2>/dev/null; xdotool key --clearmodifiers "$2"; }
 ordner() {  # a fresh folder with the executable (and the sprites unless "ohne")
