@@ -86,7 +86,8 @@ void Programm::SetzeText(const std::string& bytes) {
 }
 
 void Programm::Auswahl(int32_t start, int32_t laenge) {
-    const Dokumentauswahl a = DokumentAuswahl(Rohtext(), start, laenge);
+    if (!index_) index_.emplace(Rohtext());
+    const Dokumentauswahl a = index_->Auswahl(start, laenge);
     const int letzte = std::max(0, text1_->document()->characterCount() - 1);
     letzterAnker_ = std::min(a.anker, letzte);
     letztePosition_ = std::min(a.position, letzte);
@@ -134,6 +135,7 @@ void Programm::TextSichern(const std::string& bytes) {
 }
 
 void Programm::TextGeaendert() {
+    index_.reset();
     if (!gesperrt_ || stelltZurueck_ || Rohtext() == kopie_) return;
     stelltZurueck_ = true;
     text1_->setPlainText(kopie_);

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/Modul.h"
 #include "app/Schnittstellen.h"
 #include "editor/Programmbefehle.h"
+#include "ui/Textpositionen.h"
 
 class QPlainTextEdit;
 
@@ -93,6 +95,9 @@ private:
     QString kopie_;          // Text1's Tag: the text saved at a run's start
     bool stelltZurueck_ = false;
     int letzterAnker_ = 0, letztePosition_ = 0;
+    // The positions of the current text, made at the first selection after a
+    // change: a run selects a line each step on an unchanged text.
+    std::optional<Positionsindex> index_;
 };
 
 } // namespace rudo

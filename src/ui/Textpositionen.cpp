@@ -1,6 +1,7 @@
 #include "ui/Textpositionen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Text1252.h"
 
@@ -77,10 +78,42 @@ QString ProgrammAusBytes(const std::string& bytes) {
 }
 
 int DokumentPosition(const QString& rohtext, int64_t offset) {
-    qsizetype i = 0;
+    return Positionsindex(rohtext).Position(offset);
+}
+
+Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t laenge) {
+    return Positionsindex(rohtext).Auswahl(start, laenge);
+}
+
+namespace {
+constexpr qsizetype MarkenAbstand = 4096;  // characters
+} // namespace
+
+Positionsindex::Positionsindex(QString rohtext) : text_(std::move(rohtext)) {
+    marken_.push_back({0, 0});
+    qsizetype naechste = MarkenAbstand;
     int64_t byte = 0;
-    while (i < rohtext.size() && byte < offset) {
-        const Zeichen z = Lies(rohtext, i, ZeichenOhne1252);
+    for (qsizetype i = 0; i < text_.size();) {
+        // Marks only where a scan from the start stops between characters.
+        if (i >= naechste) {
+            marken_.push_back({i, byte});
+            naechste = i + MarkenAbstand;
+        }
+        const Zeichen z = Lies(text_, i, ZeichenOhne1252);
+        byte += z.bytes;
+        i += z.einheiten;
+    }
+}
+
+int Positionsindex::Position(int64_t offset) const {
+    // The last mark at or before the offset (the first is at 0).
+    auto marke = std::upper_bound(marken_.begin(), marken_.end(), offset,
+                                  [](int64_t o, const Marke& m) { return o < m.byte; });
+    if (marke != marken_.begin()) --marke;
+    qsizetype i = marke->zeichen;
+    int64_t byte = marke->byte;
+    while (i < text_.size() && byte < offset) {
+        const Zeichen z = Lies(text_, i, ZeichenOhne1252);
         if (byte + z.bytes > offset) break;  // inside a CR LF
         byte += z.bytes;
         i += z.einheiten;
@@ -88,15 +121,15 @@ int DokumentPosition(const QString& rohtext, int64_t offset) {
     return static_cast<int>(i);
 }
 
-Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t laenge) {
+Dokumentauswahl Positionsindex::Auswahl(int64_t start, int64_t laenge) const {
     Dokumentauswahl a;
     const int64_t ende = start + std::max<int64_t>(laenge, 0);
     if (start < 0) {
-        a.anker = a.position = DokumentPosition(rohtext, ende);
+        a.anker = a.position = Position(ende);
         return a;
     }
-    a.anker = DokumentPosition(rohtext, start);
-    a.position = DokumentPosition(rohtext, ende);
+    a.anker = Position(start);
+    a.position = Position(ende);
     return a;
 }
 

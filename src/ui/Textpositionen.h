@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rudo {
 
@@ -47,5 +48,24 @@ struct Dokumentauswahl {
     int position = 0;
 };
 Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t laenge);
+
+// The same lookups for one text, many times (a run highlights a line each
+// step): one pass over the text leaves a mark every few thousand
+// characters, and a lookup scans on from the last mark before its offset
+// instead of from the text's start.
+class Positionsindex {
+public:
+    explicit Positionsindex(QString rohtext);
+    int Position(int64_t offset) const;
+    Dokumentauswahl Auswahl(int64_t start, int64_t laenge) const;
+
+private:
+    struct Marke {
+        qsizetype zeichen;
+        int64_t byte;
+    };
+    QString text_;
+    std::vector<Marke> marken_;  // ascending; the first is the text's start
+};
 
 } // namespace rudo

@@ -241,6 +241,41 @@ private slots:
         QCOMPARE(text1()->textCursor().position(), text1()->document()->characterCount() - 1);
     }
 
+    // A long text of emoji, line breaks and plain characters, so that the
+    // index's marks fall in every kind of spot: every character's byte
+    // offset (the bytes of the text before it) leads back to it.
+    void PositionenInLangemText() {
+        const QString teile[] = {QStringLiteral("a"), QString::fromUtf8("\U0001F600"),
+                                 QStringLiteral("\n"), QString(QChar(0x2029)),
+                                 QString::fromUtf8("\u0142"), QStringLiteral("\r\n")};
+        QString s;
+        for (int i = 0; s.size() < 3 * 4096 + 50; ++i) s += teile[(i * 7 + i / 5) % 6];
+        const Positionsindex index(s);
+        int64_t byte = 0;
+        for (qsizetype i = 0; i < s.size();) {
+            QCOMPARE(index.Position(byte), static_cast<int>(i));
+            const qsizetype n = (s.at(i).isHighSurrogate() || s.mid(i, 2) == "\r\n") ? 2 : 1;
+            byte += static_cast<int64_t>(ProgrammBytes(s.mid(i, n)).size());
+            i += n;
+        }
+        QCOMPARE(index.Position(byte + 100), static_cast<int>(s.size()));
+        QCOMPARE(static_cast<std::size_t>(byte), ProgrammBytes(s).size());
+    }
+
+    // The window keeps its positions between selections; a changed text
+    // (here 5000 characters put before the line) must not be selected with
+    // the old text's positions.
+    void AuswahlNachTextaenderung() {
+        text1()->setPlainText(QStringLiteral(":START\nvor\nlinks\n"));
+        fenster->Auswahl(8, 3);
+        QCOMPARE(Auswahl(), QString("vor"));
+        QTextCursor anfang(text1()->document());
+        anfang.insertText(QString(5000, u'x') + u'\n');
+        const auto start = static_cast<int32_t>(fenster->Text().find("links"));
+        fenster->Auswahl(start, 5);
+        QCOMPARE(Auswahl(), QString("links"));
+    }
+
     void GesperrtWirdJedeAenderungZurueckgenommen() {
         text1()->setPlainText(QString::fromUtf8(":START\nvor \u0142\n"));
         const QString vorher = text1()->toPlainText();
