@@ -33,7 +33,7 @@ struct Quelltext : Programmtext {
 struct StillesFenster : Bedienfenster {
     void ZeigeModus(const Bedienfreigabe&) override {}
     void SichereProgrammtext(const std::string&) override {}
-    void SaveSitzung() override {}
+    bool SaveSitzung() override { return true; }
     int32_t Geschwindigkeit() override { return 0; }
     void SetzeLabel1(const std::string&) override {}
     void StarteTimer(int32_t) override {}

@@ -110,7 +110,7 @@ public:
     // Only the room matters here: the stop reloads it. The folder is private
     // and thrown away, so the file is written plainly (no flush to disk) and
     // only when the start room differs from the one already there.
-    void SaveSitzung() override {
+    bool SaveSitzung() override {
         std::string text = RaumText(raum_.m);
         if (text != geschrieben_) {
             std::ofstream datei(pfad_ + "LastRaum.Dat", std::ios::binary | std::ios::trunc);
@@ -119,6 +119,7 @@ public:
             geschrieben_ = datei ? std::move(text) : std::string();
         }
         phase_ = Phase::Uebersetzen;
+        return !geschrieben_.empty();
     }
     int32_t Geschwindigkeit() override { return 100; }
     void SetzeLabel1(const std::string&) override {}

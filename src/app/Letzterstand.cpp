@@ -95,10 +95,11 @@ LastStand LoadLastDat(const std::string& pfad) {
     return stand;
 }
 
-void SaveSitzung(const std::string& pfad, Sitzungsquelle& quelle) {
+bool SaveSitzung(const std::string& pfad, Sitzungsquelle& quelle) {
     SaveProgramm(pfad + DateiLastProgramm, quelle.ProgrammText());
-    quelle.AktuellerRaum().SaveRaum(pfad + DateiLastRaum);
+    const bool raum = quelle.AktuellerRaum().SaveRaum(pfad + DateiLastRaum);
     SaveLastDat(pfad, quelle.RaumDatei(), quelle.ProgrammDatei(), quelle.GeschwindigkeitText());
+    return raum;
 }
 
 } // namespace rudo

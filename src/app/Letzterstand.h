@@ -56,7 +56,8 @@ public:
     virtual std::string ProgrammDatei() = 0;  // Tag of CDProgramm
 };
 
-// LastProgramm.Dat, LastRaum.Dat, then Last.Dat; failures are ignored.
-void SaveSitzung(const std::string& pfad, Sitzungsquelle& quelle);
+// LastProgramm.Dat, LastRaum.Dat, then Last.Dat; nothing is reported. True
+// when the room was written (run control keeps the room itself otherwise).
+bool SaveSitzung(const std::string& pfad, Sitzungsquelle& quelle);
 
 } // namespace rudo

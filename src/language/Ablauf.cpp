@@ -154,7 +154,12 @@ void Interpreter::Handsteuerung() {
 void Interpreter::Programmstopp() {
     ++stopps_;
     SetzeModus(Bedienmodus::Leerlauf);
-    raum_.LoadRaum(pfad_ + "LastRaum.Dat");  // a failed reload is not reported
+    if (startRaum_) {
+        raum_.m = *startRaum_;
+        raum_.AllesZeichnen();
+    } else {
+        raum_.LoadRaum(pfad_ + "LastRaum.Dat");  // a failed reload is not reported
+    }
     raum_.m.RoboterPunkte = 0;
     raum_.punkte().SetzeLabel3("0");
     if (timerAktiv_) fenster_.StoppeTimer();
@@ -176,9 +181,18 @@ void Interpreter::HScroll1Geaendert(int32_t wert) {
     if (timerAktiv_) fenster_.StarteTimer(TimerIntervall(wert));
 }
 
+// Every stop puts the room back from LastRaum.Dat, which the session save
+// has just written. When that save failed, the file holds an older room (or
+// none), and reloading it would lose the room the user made; the room is
+// then kept here until a later session save succeeds.
+void Interpreter::SitzungSichern() {
+    if (fenster_.SaveSitzung()) startRaum_.reset();
+    else startRaum_ = raum_.m;
+}
+
 void Interpreter::Command1() {
     Programmstart();
-    fenster_.SaveSitzung();
+    SitzungSichern();
     if (Auslesen()) SetAusfuehrungTimer();
     else Command2();
 }
@@ -190,14 +204,14 @@ void Interpreter::Command2() {
 
 void Interpreter::Command3() {
     Einzelschritt();
-    fenster_.SaveSitzung();
+    SitzungSichern();
     if (!Auslesen()) Command2();
     TimerTag = 1;
 }
 
 void Interpreter::Command5() {
     Handsteuerung();
-    fenster_.SaveSitzung();
+    SitzungSichern();
 }
 
 void Interpreter::Command6() { Programmstopp(); }

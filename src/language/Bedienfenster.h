@@ -35,8 +35,9 @@ public:
     // Keep `text` as the program text box's copy (its Tag) from which
     // changes are undone while it is locked.
     virtual void SichereProgrammtext(const std::string& text) = 0;
-    // Save the last state (program, room, paths and speed).
-    virtual void SaveSitzung() = 0;
+    // Save the last state (program, room, paths and speed); true when the
+    // room reached LastRaum.Dat, from which the stop puts it back.
+    virtual bool SaveSitzung() = 0;
     // The speed bar HScroll1, 0..100.
     virtual int32_t Geschwindigkeit() = 0;
     // The speed label Label1.

@@ -4,6 +4,7 @@
 // execution, the execution step and the panel's run control.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Schnittstellen.h"
@@ -91,6 +92,7 @@ private:
     void Pfeil(int16_t richtung);
     void ZielTestNachHandlung();
     void SetzeModus(Bedienmodus modus);
+    void SitzungSichern();
     bool Ueberspringe(bool bisElse);
     bool Fehler(const std::string& meldung, int32_t startZeichen, int32_t endZeichen);
 
@@ -107,6 +109,9 @@ private:
     // Counts every Programmstopp, so a loop sees whether the run was stopped
     // during a step it ran.
     uint32_t stopps_ = 0;
+    // The room at the last start whose session save could not write
+    // LastRaum.Dat: the stop puts this back instead of an older file.
+    std::optional<Raummodell> startRaum_;
 };
 
 } // namespace rudo

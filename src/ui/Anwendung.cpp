@@ -67,7 +67,7 @@ void Anwendung::Verdrahten() {
     b.HauptformFreigeben = [&h](bool an) { h.setEnabled(an); };
     b.TextSperren = [&p](bool an) { p.Sperren(an); };
     b.TextKopieren = [&p](const std::string& text) { p.TextSichern(text); };
-    b.Sitzung = [this] { rudo::SaveSitzung(modul_.Pfad, *this); };
+    b.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
 
     h.BeimSchliessen = [this] { Beenden(); };
 

@@ -185,9 +185,7 @@ void Bedienung::SichereProgrammtext(const std::string& text) {
     if (TextKopieren) TextKopieren(text);
 }
 
-void Bedienung::SaveSitzung() {
-    if (Sitzung) Sitzung();
-}
+bool Bedienung::SaveSitzung() { return Sitzung && Sitzung(); }
 
 int32_t Bedienung::Geschwindigkeit() { return hScroll1_->value(); }
 

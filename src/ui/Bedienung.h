@@ -55,12 +55,12 @@ public:
     std::function<void(bool)> HauptformFreigeben;
     std::function<void(bool)> TextSperren;
     std::function<void(const std::string&)> TextKopieren;
-    std::function<void()> Sitzung;
+    std::function<bool()> Sitzung;
 
     // Bedienfenster.
     void ZeigeModus(const Bedienfreigabe& freigabe) override;
     void SichereProgrammtext(const std::string& text) override;
-    void SaveSitzung() override;
+    bool SaveSitzung() override;
     int32_t Geschwindigkeit() override;
     void SetzeLabel1(const std::string& text) override;
     void StarteTimer(int32_t millisekunden) override;

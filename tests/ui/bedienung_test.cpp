@@ -103,7 +103,7 @@ private slots:
         // What the stop reloads: the room as the run found it.
         panel->Sitzung = [this] {
             ++sitzungen;
-            raum->SaveRaum(ordner.datei(DateiLastRaum));
+            return raum->SaveRaum(ordner.datei(DateiLastRaum));
         };
         programm->show();
         panel->Oeffne();

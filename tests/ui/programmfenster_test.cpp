@@ -41,7 +41,7 @@ class StilleBedienung : public Bedienfenster {
 public:
     void ZeigeModus(const Bedienfreigabe&) override {}
     void SichereProgrammtext(const std::string&) override {}
-    void SaveSitzung() override {}
+    bool SaveSitzung() override { return true; }
     int32_t Geschwindigkeit() override { return 0; }
     void SetzeLabel1(const std::string&) override {}
     void StarteTimer(int32_t) override {}

@@ -514,5 +514,37 @@ TEST_F(AblaufTest, ZehntausendVerschachtelteIf) {
     EXPECT_EQ(meldungen.gezeigt[0], Ende);
 }
 
+// When the session save could not write LastRaum.Dat, the stop must not put
+// an older room from that file over the room the run started in.
+TEST_F(AblaufTest, GescheiterteSitzungHoltKeinenAltenRaum) {
+    // An older session room: robot facing right, a wall, a point.
+    const Raummodell start = raum.m;
+    Zeichne(raum.m, {"P . .", "- - -", "> . ."});
+    Sichern();
+    raum.m = start;
+    fenster.sitzungGelingt = false;
+
+    Start({"VOR", "RECHTSDREHEN"});
+    TicksBisStopp(10);
+    ASSERT_EQ(ip.Modus(), Bedienmodus::Leerlauf);
+    ErwarteRoboter(0, 19, 1);
+    EXPECT_EQ(raum.m.Tag, start.Tag);
+    EXPECT_EQ(raum.m.LinksRechts, start.LinksRechts);
+
+    // Leaving edit mode stops once more: still the room of the last start.
+    raum.m.RoboterRichtung = 3;
+    ip.Programmstopp();
+    ErwarteRoboter(0, 19, 1);
+
+    // Once a session save succeeds again, the stop reads the file as before.
+    fenster.sitzungGelingt = true;
+    raum.m.RoboterRichtung = 4;
+    Sichern();  // what this session's save wrote
+    ip.Command5();
+    raum.m.RoboterRichtung = 2;
+    ip.Command6();
+    ErwarteRoboter(0, 19, 4);
+}
+
 } // namespace
 } // namespace rudo::test

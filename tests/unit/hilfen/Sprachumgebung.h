@@ -17,6 +17,7 @@ public:
     std::vector<Bedienfreigabe> modi;
     std::vector<std::string> gesichert;
     int sitzungen = 0;
+    bool sitzungGelingt = true;  // whether the room reached LastRaum.Dat
     int32_t geschwindigkeit = 0;
     std::vector<std::string> label1;
     std::vector<int32_t> timerStarts;
@@ -25,7 +26,10 @@ public:
 
     void ZeigeModus(const Bedienfreigabe& f) override { modi.push_back(f); }
     void SichereProgrammtext(const std::string& text) override { gesichert.push_back(text); }
-    void SaveSitzung() override { ++sitzungen; }
+    bool SaveSitzung() override {
+        ++sitzungen;
+        return sitzungGelingt;
+    }
     int32_t Geschwindigkeit() override { return geschwindigkeit; }
     void SetzeLabel1(const std::string& text) override { label1.push_back(text); }
     void StarteTimer(int32_t ms) override {
