@@ -111,9 +111,9 @@ void Anwendung::Starten() {
     // 12. Window positions from Form.Dat.
     if (LoadFormPositionen(modul_.Pfad, modul_.Positionen)) {
         const FensterPositionen& f = modul_.Positionen;
-        h.move(AusTwips(f.HauptformLeft), AusTwips(f.HauptformTop));
+        VerschiebeSichtbar(h, AusTwips(f.HauptformLeft), AusTwips(f.HauptformTop));
         p.Wiederherstellen(f);
-        b.move(AusTwips(f.BedienungLeft), AusTwips(f.BedienungTop));
+        VerschiebeSichtbar(b, AusTwips(f.BedienungLeft), AusTwips(f.BedienungTop));
     }
 
     // 13. The last room, 14. the last program; their results are ignored.
@@ -177,7 +177,8 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     palette_->close();
     b.Oeffne();
     b.interpreter().Programmstopp();
-    b.move(AusTwips(modul_.Positionen.BedienungLeft), AusTwips(modul_.Positionen.BedienungTop));
+    VerschiebeSichtbar(b, AusTwips(modul_.Positionen.BedienungLeft),
+                       AusTwips(modul_.Positionen.BedienungTop));
     int16_t wert = 0;
     if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
     b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));

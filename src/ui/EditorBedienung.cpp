@@ -96,7 +96,8 @@ void EditorBedienung::Oeffne(const Bild& roboter, const Bild& punkt, const Bild&
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     show();
-    move(AusTwips(positionen_.EditorBedienungLeft), AusTwips(positionen_.EditorBedienungTop));
+    VerschiebeSichtbar(*this, AusTwips(positionen_.EditorBedienungLeft),
+                       AusTwips(positionen_.EditorBedienungTop));
 }
 
 int EditorBedienung::Makiert() const {

@@ -1,6 +1,9 @@
 #include "ui/Fenster.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 
 #include "app/Zahlen.h"
 
@@ -17,6 +20,19 @@ bool SchliessenErlaubt(bool markiert, Meldungen& meldungen) {
     meldungen.Zeige("Sie können diese Form nicht schließen. Wenn sie das Programm beenden "
                     "wollen, dann schließen sie die Hauptform.",
                     "Fehler");
+    return false;
+}
+
+bool VerschiebeSichtbar(QWidget& fenster, int x, int y) {
+    QRect ziel = fenster.frameGeometry();
+    ziel.moveTo(x, y);
+    for (QScreen* schirm : QGuiApplication::screens()) {
+        const QRect sichtbar = ziel.intersected(schirm->geometry());
+        if (sichtbar.width() >= 32 && sichtbar.height() >= 16) {
+            fenster.move(x, y);
+            return true;
+        }
+    }
     return false;
 }
 

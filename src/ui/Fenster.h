@@ -19,6 +19,13 @@ int AusTwips(int32_t twips);  // rounded, halves to even
 // the user's close is refused with the message. True when it may close.
 bool SchliessenErlaubt(bool markiert, Meldungen& meldungen);
 
+// Moves a window to a position saved in Form.Dat (in pixels), unless the
+// window would then show less than a title's worth of itself (32 x 16
+// pixels) on every screen: a damaged or foreign Form.Dat must not hide a
+// window for good (every exit would save the same place again). Partly
+// outside the screen is fine. False when the window stayed where it was.
+bool VerschiebeSichtbar(QWidget& fenster, int x, int y);
+
 // The controls of the panel and the dialogs are laid out for 17-pixel rows:
 // an 11-pixel font, and frames whose caption stands on the border line.
 void KleineFensterart(QWidget& fenster, const QString& weitereRegeln = QString());

@@ -181,7 +181,7 @@ void Programm::Wiederherstellen(const FensterPositionen& p) {
     // A move is no resize: it records nothing and needs no mark. The mark
     // goes only before a resize that really happens, so that a size equal to
     // the current one cannot leave it set (and the window closable).
-    move(AusTwips(p.ProgrammLeft), AusTwips(p.ProgrammTop));
+    VerschiebeSichtbar(*this, AusTwips(p.ProgrammLeft), AusTwips(p.ProgrammTop));
     const QSize rahmen = frameGeometry().size() - size();
     const QSize neu(std::max(1, AusTwips(p.ProgrammWidth) - rahmen.width()),
                     std::max(1, AusTwips(p.ProgrammHeight) - rahmen.height()));

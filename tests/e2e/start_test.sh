@@ -62,13 +62,24 @@ kill "$NACH"; warte_ende "$NACH"
 
 # Last-state files of random bytes: the program still comes up and ends.
 Z=$(ordner zufall)
-for f in LastRaum.Dat Form.Dat Last.Dat LastProgramm.Dat; do
+for f in LastRaum.Dat Last.Dat LastProgramm.Dat; do
   head -c $((RANDOM % 4000 + 1)) /dev/urandom > "$Z/$f"
 done
+# A Form.Dat whose places lie far outside the screen.
+for i in $(seq 11); do printf ' 99999999\r\n'; done > "$Z/Form.Dat"
 (cd "$Z" && exec ./rudo) & ZUFALL=$!; PIDS+=("$ZUFALL")
 ZHAUPT=$(warte_fenster 'RUDO - .*')
 pruefe "random last-state files: the main window comes up" test -n "$ZHAUPT"
 pruefe "random last-state files: the program keeps running" kill -0 "$ZUFALL"
+auf_dem_schirm() {  # the window's top-left corner lies on the 1024 x 768 screen
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  [ "$X" -ge 0 ] && [ "$X" -lt 1024 ] && [ "$Y" -ge 0 ] && [ "$Y" -lt 768 ]
+}
+if [ -n "$ZHAUPT" ]; then
+  pruefe "far-away places in Form.Dat leave the main window on the screen" auf_dem_schirm "$ZHAUPT"
+  pruefe "and the panel" auf_dem_schirm "$(warte_fenster 'Bedienungsschaltfläche')"
+fi
 if [ -n "$ZHAUPT" ]; then
   # Form.Dat may have put the window anywhere.
   xdotool windowmove "$ZHAUPT" 0 0; xdotool windowraise "$ZHAUPT"; sleep 0.3
