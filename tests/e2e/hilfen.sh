@@ -46,10 +46,12 @@ bild() { [ -n "${RUDO_BILDER:-}" ] && import -window root "$RUDO_BILDER/$1.png";
 
 # Starts an X server of its own on a free display (so parallel runs never
 # meet) and sets DISPLAY and XVFB; the caller kills $XVFB when it ends.
+# -noreset: by default the server resets when its last client goes, and a
+# program started in that moment cannot connect.
 starte_xvfb() {
   local nummer i
   nummer=$(mktemp)
-  Xvfb -displayfd 3 -ac -screen 0 1024x768x24 3>"$nummer" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -ac -noreset -screen 0 1024x768x24 3>"$nummer" >/dev/null 2>&1 &
   XVFB=$!
   for i in $(seq 100); do [ -s "$nummer" ] && break; sleep 0.05; done
   export DISPLAY=":$(head -1 "$nummer")"
