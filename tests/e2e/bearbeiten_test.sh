@@ -6,15 +6,6 @@ set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
-# Opens the main window's menu whose title starts `dx` pixels from the left
-# and presses the keys given.
-menue() {
-  local dx=$1; shift
-  xdotool windowraise "$HAUPT"; sleep 0.2
-  eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
-  xdotool mousemove $((X + dx)) $((Y + 10)) click 1; sleep 0.5
-  xdotool key "$@"; sleep 0.5
-}
 # Cells and bars of the grid below the 19-pixel menu bar: cells 20 pixels
 # with 4 between them.
 klick_feld() {  # klick_feld x y [button]
@@ -51,7 +42,7 @@ xdotool windowmove "$PANEL" 530 540
 sleep 0.3
 
 # "Umgebung" > "Editirmodus": the panel gives way to the palette.
-menue 30 Down Return
+menue "$HAUPT" 30 Down Return
 PALETTE=$(warte_fenster 'Bedienungsschaltfäche')
 pruefe "edit mode opens the palette" test -n "$PALETTE"
 pruefe "edit mode closes the panel" test -z "$(xdotool search --onlyvisible --name '^Bedienungsschaltfläche$' 2>/dev/null)"
@@ -70,7 +61,7 @@ xdotool mousemove $((X + 24 * 0 + 10)) $((Y + 19 + 24 * 19 + 10)); sleep 0.3
 bild editirmodus
 
 # "Raum" > "Speichern als": the file dialog takes the name and Return.
-menue 108 Up Return
+menue "$HAUPT" 108 Up Return
 DIALOG=""
 for i in $(seq 50); do
   DIALOG=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
@@ -100,16 +91,16 @@ pruefe "the robot stands on (10, 10)" test "$(zeile 1169)/$(zeile 1170)" = " 10/
 pruefe "the main window's title names the file" test "$(xdotool getwindowname "$HAUPT")" = "RUDO - \"$DATEI\""
 
 # "Ziel definieren" shows the goal dialog; Esc closes it.
-menue 30 Down Down Return
+menue "$HAUPT" 30 Down Down Return
 ZIEL=$(warte_fenster 'Ziel definieren')
 pruefe "Ziel definieren opens the goal dialog" test -n "$ZIEL"
 bild zieldialog
 [ -n "$ZIEL" ] && { xdotool windowfocus --sync "$ZIEL" 2>/dev/null; xdotool key Escape; sleep 0.3; }
 
 # Edit mode off: the panel is back; then the exit.
-menue 30 Down Return
+menue "$HAUPT" 30 Down Return
 pruefe "leaving edit mode brings the panel back" test -n "$(warte_fenster 'Bedienungsschaltfläche')"
 pruefe "and closes the palette" test -z "$(xdotool search --onlyvisible --name '^Bedienungsschaltfäche$' 2>/dev/null)"
-menue 30 Up Return
+menue "$HAUPT" 30 Up Return
 pruefe "Ende ends the program" warte_ende "$RUDO"
 exit $FEHLER

@@ -41,6 +41,25 @@ warte_ende() {
   return 1
 }
 
+# Opens the menu whose title lies `dx` pixels right of window $1's left edge
+# (without a window manager a menu opens with a click on its title) and,
+# once the menu shows, presses the keys given: "Up Return" picks the last
+# item. Waiting for the menu keeps a slow machine from losing the keys.
+menue() {
+  local fenster=$1 dx=$2 vorher i X Y WIDTH HEIGHT SCREEN WINDOW
+  shift 2
+  xdotool windowraise "$fenster"; sleep 0.2
+  vorher=$(xdotool search --onlyvisible --class rudo 2>/dev/null | wc -l)
+  eval "$(xdotool getwindowgeometry --shell "$fenster")"
+  xdotool mousemove $((X + dx)) $((Y + 10)) click 1
+  for i in $(seq 200); do
+    [ "$(xdotool search --onlyvisible --class rudo 2>/dev/null | wc -l)" -gt "$vorher" ] && break
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool key "$@"; sleep 0.3
+}
+
 # A screenshot named $1 into $RUDO_BILDER, when that is set.
 bild() { [ -n "${RUDO_BILDER:-}" ] && import -window root "$RUDO_BILDER/$1.png"; return 0; }
 

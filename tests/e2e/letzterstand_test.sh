@@ -17,11 +17,8 @@ starte() {
     PANEL=$(warte_fenster 'Bedienungsschaltfläche')
 }
 # "Umgebung" > "Ende": without a window manager a click on the title opens the menu.
-ende() {
-  xdotool windowraise "$HAUPT"; sleep 0.2
-  eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
-  xdotool mousemove $((X + 30)) $((Y + 10)) click 1; sleep 0.5
-  xdotool key Up Return
+ende() {  # "Umgebung" > "Ende"
+  menue "$HAUPT" 30 Up Return
   warte_ende "$RUDO"
 }
 

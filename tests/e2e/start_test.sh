@@ -40,12 +40,9 @@ pruefe "only one main window" test "$(xdotool search --onlyvisible --name '^RUDO
 
 # "Ende" from the menu Umgebung: the last state is written and the program ends.
 if [ -n "$HAUPT" ]; then
-  # The program window and the panel open centred over the main window.
-  xdotool windowraise "$HAUPT"; sleep 0.2
-  eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
-  xdotool mousemove $((X + 30)) $((Y + 10)) click 1
-  sleep 0.5
-  xdotool key Up Return
+  # The program window and the panel open centred over the main window;
+  # menue raises it first.
+  menue "$HAUPT" 30 Up Return
 fi
 pruefe "Ende ends the program" warte_ende "$ERSTER"
 for f in LastRaum.Dat Last.Dat Form.Dat; do pruefe "Ende leaves $f" test -s "$A/$f"; done
@@ -82,10 +79,8 @@ if [ -n "$ZHAUPT" ]; then
 fi
 if [ -n "$ZHAUPT" ]; then
   # Form.Dat may have put the window anywhere.
-  xdotool windowmove "$ZHAUPT" 0 0; xdotool windowraise "$ZHAUPT"; sleep 0.3
-  xdotool mousemove 30 10 click 1
-  sleep 0.5
-  xdotool key Up Return
+  xdotool windowmove "$ZHAUPT" 0 0
+  menue "$ZHAUPT" 30 Up Return
 fi
 pruefe "random last-state files: Ende ends the program" warte_ende "$ZUFALL"
 pruefe "random last-state files: Form.Dat is written anew" test "$(wc -l < "$Z/Form.Dat")" -eq 11
