@@ -14,46 +14,24 @@ namespace {
 
 using namespace rudo;
 
-struct StilleMeldungen : Meldungen {
-    void Zeige(const std::string&, const std::string&) override {}
-    bool FrageJaNein(const std::string&, const std::string&) override { return false; }
-};
-struct StilleAnsicht : RaumAnsicht {
-    void FeldZeichnen(int) override {}
-    void BalkenZeichnen(Balken, int) override {}
-};
-struct StillePunkte : Punkteanzeige {
-    void SetzeLabel3(const std::string&) override {}
-};
 struct Quelltext : Programmtext {
     std::string text;
     std::string Text() override { return text; }
     void Auswahl(int32_t, int32_t) override {}
 };
-struct StillesFenster : Bedienfenster {
-    void ZeigeModus(const Bedienfreigabe&) override {}
-    void SichereProgrammtext(const std::string&) override {}
-    bool SaveSitzung() override { return true; }
-    int32_t Geschwindigkeit() override { return 0; }
-    void SetzeLabel1(const std::string&) override {}
-    void StarteTimer(int32_t) override {}
-    void StoppeTimer() override {}
-};
 
 struct Umgebung {
-    StilleMeldungen meldungen;
-    StilleAnsicht ansicht;
-    StillePunkte punkte;
-    Raum raum{meldungen, ansicht, punkte};
+    StilleRaumfenster stille;
+    Raum raum{stille, stille, stille};
     Quelltext text;
-    StillesFenster fenster;
+    StillesBedienfenster fenster;
     std::string ordner;
     std::unique_ptr<Interpreter> ip;
     Umgebung() {
         std::string vorlage = (std::filesystem::temp_directory_path() / "rudo-bench-XXXXXX").string();
         if (!mkdtemp(vorlage.data())) std::abort();
         ordner = vorlage + "/";
-        ip = std::make_unique<Interpreter>(raum, meldungen, text, fenster, ordner);
+        ip = std::make_unique<Interpreter>(raum, stille, text, fenster, ordner);
     }
     ~Umgebung() {
         std::error_code ec;

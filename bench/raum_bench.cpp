@@ -9,17 +9,9 @@
 
 namespace {
 
-struct Leer : rudo::Meldungen, rudo::RaumAnsicht, rudo::Punkteanzeige {
-    void Zeige(const std::string&, const std::string&) override {}
-    bool FrageJaNein(const std::string&, const std::string&) override { return false; }
-    void FeldZeichnen(int) override {}
-    void BalkenZeichnen(rudo::Balken, int) override {}
-    void SetzeLabel3(const std::string&) override {}
-};
-
 // A room with something in it: points, doors, walls, a goal.
 struct Umgebung {
-    Leer leer;
+    rudo::StilleRaumfenster leer;
     rudo::Raum raum{leer, leer, leer};
     std::string ordner;
     Umgebung() {

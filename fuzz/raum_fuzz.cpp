@@ -7,17 +7,10 @@
 #include "room/Roboter.h"
 
 namespace {
-struct Leer : rudo::Meldungen, rudo::RaumAnsicht, rudo::Punkteanzeige {
-    void Zeige(const std::string&, const std::string&) override {}
-    bool FrageJaNein(const std::string&, const std::string&) override { return false; }
-    void FeldZeichnen(int) override {}
-    void BalkenZeichnen(rudo::Balken, int) override {}
-    void SetzeLabel3(const std::string&) override {}
-};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-    Leer leer;
+    rudo::StilleRaumfenster leer;
     rudo::Raum raum(leer, leer, leer);
     raum.m.LeererRaum();
     const std::string pfad = rudo::fuzz::AlsDatei("r.raum", daten, groesse);

@@ -61,15 +61,6 @@ bool Sammle(const std::string& argument, std::vector<std::string>& dateien, std:
     return true;
 }
 
-class Stumm : public Meldungen, public RaumAnsicht, public Punkteanzeige {
-public:
-    void Zeige(const std::string&, const std::string&) override {}
-    bool FrageJaNein(const std::string&, const std::string&) override { return false; }
-    void FeldZeichnen(int) override {}
-    void BalkenZeichnen(Balken, int) override {}
-    void SetzeLabel3(const std::string&) override {}
-};
-
 } // namespace
 
 int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
@@ -108,7 +99,7 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
     std::string raumPfad;
     if (!PfadAusSystemName(frei[0], raumPfad))
         return Fehler(fehler, "Der Dateiname " + Zitat(frei[0]) + " enthält Zeichen, die RUDO nicht kennt.");
-    Stumm stumm;
+    StilleRaumfenster stumm;
     Raum raum(stumm, stumm, stumm);
     raum.m.LeererRaum();
     if (!raum.LoadRaum(raumPfad))

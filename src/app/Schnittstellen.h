@@ -60,4 +60,15 @@ public:
     virtual void Auswahl(int32_t start, int32_t laenge) = 0;
 };
 
+// The room's windows where there is no display (the checker, benchmarks,
+// fuzzing): messages go nowhere, questions are answered Nein, nothing is drawn.
+class StilleRaumfenster : public Meldungen, public RaumAnsicht, public Punkteanzeige {
+public:
+    void Zeige(const std::string&, const std::string&) override {}
+    bool FrageJaNein(const std::string&, const std::string&) override { return false; }
+    void FeldZeichnen(int) override {}
+    void BalkenZeichnen(Balken, int) override {}
+    void SetzeLabel3(const std::string&) override {}
+};
+
 } // namespace rudo

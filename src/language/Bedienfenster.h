@@ -48,4 +48,17 @@ public:
     virtual void StoppeTimer() = 0;
 };
 
+// A panel that shows nothing, keeps no timer and takes every session save
+// as written; for translating without a window.
+class StillesBedienfenster : public Bedienfenster {
+public:
+    void ZeigeModus(const Bedienfreigabe&) override {}
+    void SichereProgrammtext(const std::string&) override {}
+    bool SaveSitzung() override { return true; }
+    int32_t Geschwindigkeit() override { return 0; }
+    void SetzeLabel1(const std::string&) override {}
+    void StarteTimer(int32_t) override {}
+    void StoppeTimer() override {}
+};
+
 } // namespace rudo

@@ -36,18 +36,6 @@ QString Beispieltext(const QString& vorZeile9 = QString()) {
     return s;
 }
 
-// The control panel as far as the parser needs it.
-class StilleBedienung : public Bedienfenster {
-public:
-    void ZeigeModus(const Bedienfreigabe&) override {}
-    void SichereProgrammtext(const std::string&) override {}
-    bool SaveSitzung() override { return true; }
-    int32_t Geschwindigkeit() override { return 0; }
-    void SetzeLabel1(const std::string&) override {}
-    void StarteTimer(int32_t) override {}
-    void StoppeTimer() override {}
-};
-
 } // namespace
 
 class ProgrammfensterTest : public QObject {
@@ -63,7 +51,7 @@ class ProgrammfensterTest : public QObject {
     // A parser over the window, as the control panel hosts it.
     test::FakeAnsicht ansicht;
     test::FakePunkte punkte;
-    StilleBedienung bedienung;
+    StillesBedienfenster bedienung;
     std::unique_ptr<Raum> raum;
     std::unique_ptr<Interpreter> interpreter;
 
