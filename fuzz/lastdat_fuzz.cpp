@@ -3,7 +3,7 @@
 
 #include "Hilfen.h"
 #include "app/Letzterstand.h"
-#include "app/Zahlen.h"
+#include "grund/Zahlen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const std::string& pfad = rudo::fuzz::Ordner();

@@ -6,7 +6,7 @@
 
 #include "Pruefung.h"
 #include "PngDatei.h"
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 #include "editor/Programmdatei.h"
 #include "room/Roboter.h"
 

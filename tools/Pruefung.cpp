@@ -6,7 +6,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "app/Text1252.h"
+#include "grund/Text1252.h"
 #include "language/Interpreter.h"
 #include "room/Raumdatei.h"
 #include "room/Roboter.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/Dateien.h"
-#include "app/Zahlen.h"
+#include "grund/Dateien.h"
+#include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
 #include "room/Roboter.h"
 

@@ -1,6 +1,6 @@
 #include "app/Modul.h"
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 
 namespace rudo {
 

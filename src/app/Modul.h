@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "sprites/Bild.h"
 
 namespace rudo {

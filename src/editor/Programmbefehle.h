@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "app/Dateibefehle.h"
-#include "app/Schnittstellen.h"
+#include "grund/Dateibefehle.h"
+#include "grund/Schnittstellen.h"
 
 namespace rudo {
 

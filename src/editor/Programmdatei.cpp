@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 
 namespace rudo {
 

@@ -1,7 +1,7 @@
 // Run control: the execution step, the panel modes and the panel's buttons.
 #include <algorithm>
 
-#include "app/Zahlen.h"
+#include "grund/Zahlen.h"
 #include "language/Interpreter.h"
 
 namespace rudo {

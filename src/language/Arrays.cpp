@@ -4,7 +4,7 @@
 #include <fstream>
 #include <limits>
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 #include "language/Interpreter.h"
 
 namespace rudo {

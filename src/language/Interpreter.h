@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "language/Bedienfenster.h"
 #include "language/Programmtabellen.h"
 #include "room/Roboter.h"

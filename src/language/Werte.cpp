@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/Text1252.h"
-#include "app/Zahlen.h"
+#include "grund/Text1252.h"
+#include "grund/Zahlen.h"
 #include "language/Interpreter.h"
 
 namespace rudo {

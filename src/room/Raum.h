@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 
 namespace rudo {
 

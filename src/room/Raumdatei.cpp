@@ -1,7 +1,7 @@
 #include "room/Raumdatei.h"
 
-#include "app/Dateien.h"
-#include "app/Zahlen.h"
+#include "grund/Dateien.h"
+#include "grund/Zahlen.h"
 #include "room/Roboter.h"
 
 namespace rudo {

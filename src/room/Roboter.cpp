@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/Dateien.h"
-#include "app/Text1252.h"
+#include "grund/Dateien.h"
+#include "grund/Text1252.h"
 
 namespace rudo {
 

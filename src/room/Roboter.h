@@ -4,7 +4,7 @@
 // interfaces given at construction.
 #include <string>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "room/Raum.h"
 
 namespace rudo {

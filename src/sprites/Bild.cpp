@@ -1,6 +1,6 @@
 #include "sprites/Bild.h"
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 
 namespace rudo {
 

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <string>
 
-#include "app/Dateien.h"
-#include "app/Zahlen.h"
+#include "grund/Dateien.h"
+#include "grund/Zahlen.h"
 #include "ui/Editor.h"
 #include "ui/Instanzsperre.h"
 #include "ui/QtDateidialog.h"

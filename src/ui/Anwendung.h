@@ -7,7 +7,7 @@
 
 #include "app/Letzterstand.h"
 #include "app/Modul.h"
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "ui/Bedienung.h"
 #include "ui/EditorBedienung.h"
 #include "ui/Hauptform.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/Modul.h"
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "language/Bedienfenster.h"
 #include "language/Interpreter.h"
 

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/Zahlen.h"
+#include "grund/Zahlen.h"
 
 namespace rudo {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/Modul.h"
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "sprites/Bild.h"
 
 class QLabel;

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QScreen>
 
-#include "app/Zahlen.h"
+#include "grund/Zahlen.h"
 
 namespace rudo {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 
 namespace rudo {
 

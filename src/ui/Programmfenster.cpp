@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Zahlen.h"
+#include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
 #include "ui/Textpositionen.h"
 

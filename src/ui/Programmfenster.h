@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/Modul.h"
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "editor/Programmbefehle.h"
 #include "ui/Textpositionen.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 
 namespace rudo {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 
 namespace rudo {
 

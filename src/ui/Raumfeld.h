@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "room/Raum.h"
 #include "sprites/Bild.h"
 #include "ui/Zellmaler.h"

@@ -1,7 +1,7 @@
 #include "ui/Text.h"
 
-#include "app/Dateien.h"
-#include "app/Text1252.h"
+#include "grund/Dateien.h"
+#include "grund/Text1252.h"
 
 namespace rudo {
 

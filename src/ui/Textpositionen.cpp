@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Text1252.h"
+#include "grund/Text1252.h"
 
 namespace rudo {
 

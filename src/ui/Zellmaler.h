@@ -4,7 +4,7 @@
 // window implements it; tests may fake it.
 #include <cstdint>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 
 namespace rudo {
 

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "app/Text1252.h"
+#include "grund/Text1252.h"
 #include "room/Roboter.h"
 
 namespace rudo {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <string>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 #include "room/Raum.h"
 
 class QCheckBox;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 #include "app/Modul.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"

@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QtTest>
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "language/Interpreter.h"
 #include "room/Roboter.h"

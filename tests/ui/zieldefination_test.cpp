@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QtTest>
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "ui/ZielDefination.h"
 

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 
 namespace rudo {

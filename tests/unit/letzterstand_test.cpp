@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Raumdatei.h"

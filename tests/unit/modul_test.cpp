@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 
 namespace rudo {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Zahlen.h"
+#include "grund/Zahlen.h"
 #include "hilfen/Fakes.h"
 #include "room/Raumdatei.h"
 #include "room/Roboter.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Text1252.h"
+#include "grund/Text1252.h"
 
 namespace rudo {
 namespace {

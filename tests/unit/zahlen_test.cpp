@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/Zahlen.h"
+#include "grund/Zahlen.h"
 
 namespace rudo {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 
 namespace rudo::test {
 

@@ -1,4 +1,4 @@
-#include "app/Zahlen.h"
+#include "grund/Zahlen.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/Dateien.h"
+#include "grund/Dateien.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include "app/Text1252.h"
+#include "grund/Text1252.h"
 
 namespace rudo {
 

@@ -1,4 +1,4 @@
-#include "app/Text1252.h"
+#include "grund/Text1252.h"
 
 namespace rudo {
 

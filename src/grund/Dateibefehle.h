@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Schnittstellen.h"
+#include "grund/Schnittstellen.h"
 
 namespace rudo {
 

@@ -1,7 +1,7 @@
-#include "app/Dateibefehle.h"
+#include "grund/Dateibefehle.h"
 
-#include "app/Dateien.h"
-#include "app/Text1252.h"
+#include "grund/Dateien.h"
+#include "grund/Text1252.h"
 
 namespace rudo {
 

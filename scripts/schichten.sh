@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The floors of the source tree: every folder includes only its own floor or
+# lower ones, and no core folder includes Qt. Exit 1 with one line per
+# include that points upward.
+#   grund                  files, numbers, text, interfaces
+#   room, editor, sprites  on grund (one floor, they may use each other)
+#   language               on room, editor, sprites
+#   app                    the application state, on language and below
+#   tools                  the checker, on app and below (Qt only for its pictures)
+#   ui                     the windows, on everything
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A ERLAUBT=(
+  [src/grund]="grund"
+  [src/room]="grund room editor sprites"
+  [src/editor]="grund room editor sprites"
+  [src/sprites]="grund room editor sprites"
+  [src/language]="grund room editor sprites language"
+  [src/app]="grund room editor sprites language app"
+  [tools]="grund room editor sprites language app Qt"
+)
+
+fehler=0
+for ordner in "${!ERLAUBT[@]}"; do
+  [ -d "$ordner" ] || continue
+  while IFS= read -r treffer; do
+    datei=${treffer%%:*}
+    ziel=$(sed -E 's/.*#[[:space:]]*include[[:space:]]*[<"]([^">]*)[">].*/\1/' <<<"$treffer")
+    case "$ziel" in
+      Q*|qt*) schicht=Qt ;;
+      */*) schicht=${ziel%%/*} ;;
+      *) continue ;;   # a file of the same folder, or the standard library
+    esac
+    if ! grep -qw -- "$schicht" <<<"${ERLAUBT[$ordner]}"; then
+      # The standard library has folders of its own (sys/, bits/); only the
+      # project's floors and Qt count.
+      case "$schicht" in
+        grund|room|editor|sprites|language|app|tools|ui|Qt) ;;
+        *) continue ;;
+      esac
+      echo "$datei: includes $ziel, which lies above ${ordner#src/}"
+      fehler=1
+    fi
+  done < <(grep -rHnE '^[[:space:]]*#[[:space:]]*include' "$ordner" --include='*.h' --include='*.cpp' || true)
+done
+[ "$fehler" = 0 ] && echo "Schichten: every include points to its own floor or a lower one"
+exit "$fehler"
