@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <string>
 
 #include "grund/Dateien.h"
 #include "grund/Zahlen.h"
+#include "ui/Anordnung.h"
 #include "ui/Editor.h"
 #include "ui/Instanzsperre.h"
 #include "ui/QtDateidialog.h"
@@ -108,13 +110,18 @@ void Anwendung::Starten() {
     b.Oeffne();
     b.interpreter().Programmstopp();
 
-    // 12. Window positions from Form.Dat.
-    if (LoadFormPositionen(modul_.Pfad, modul_.Positionen)) {
-        const FensterPositionen& f = modul_.Positionen;
-        VerschiebeSichtbar(h, AusTwips(f.HauptformLeft), AusTwips(f.HauptformTop));
-        p.Wiederherstellen(f);
-        VerschiebeSichtbar(b, AusTwips(f.BedienungLeft), AusTwips(f.BedienungTop));
-    }
+    // 12. Window positions from Form.Dat, or on a first start the three
+    // side by side; both once the window manager has framed the windows.
+    const bool gelesen = LoadFormPositionen(modul_.Pfad, modul_.Positionen);
+    NachRahmen({&h, &p, &b}, [this, gelesen, f = modul_.Positionen] {
+        if (gelesen) {
+            VerschiebeSichtbar(*hauptform_, AusTwips(f.HauptformLeft), AusTwips(f.HauptformTop));
+            programm_->Wiederherstellen(f);
+            VerschiebeSichtbar(*bedienung_, AusTwips(f.BedienungLeft), AusTwips(f.BedienungTop));
+        } else {
+            ErsteAnordnungSetzen();
+        }
+    });
 
     // 13. The last room, 14. the last program; their results are ignored.
     h.raum().LoadRaum(modul_.Datei(DateiLastRaum));
@@ -132,6 +139,18 @@ void Anwendung::Starten() {
     b.interpreter().KillTempFiles();
 }
 
+void Anwendung::ErsteAnordnungSetzen() {
+    QScreen* schirm = hauptform_->screen();
+    if (!schirm) return;
+    const Anordnung a = ErsteAnordnung(schirm->availableGeometry(), Aussenrahmen(*hauptform_).size(),
+                                       Aussenrahmen(*programm_).size(),
+                                       Aussenrahmen(*bedienung_).size());
+    SetzeAussenrahmen(*hauptform_, a.hauptform);
+    SetzeAussenrahmen(*programm_, a.programm);
+    SetzeAussenrahmen(*bedienung_, a.bedienung);
+    palettenOrt_ = a.bedienung.topLeft();
+}
+
 void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
     // The speed bar refuses a value outside its range; the speed stays.
     QScrollBar* bar = bedienung_->HScroll1();
@@ -140,6 +159,7 @@ void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
 }
 
 void Anwendung::Beenden() {
+    RahmenNichtAbwarten(*hauptform_);  // the places the windows were meant to get
     rudo::SaveSitzung(modul_.Pfad, *this);
     // The marks let the windows close; their close handlers record their places.
     programm_->SetzeTag("1");
@@ -151,7 +171,7 @@ void Anwendung::Beenden() {
         bedienung_->Tag = "1";
         bedienung_->close();
     }
-    const QPoint ecke = hauptform_->pos();
+    const QPoint ecke = Aussenrahmen(*hauptform_).topLeft();
     modul_.Positionen.HauptformLeft = InTwips(ecke.x());
     modul_.Positionen.HauptformTop = InTwips(ecke.y());
     SaveFormPositionen(modul_.Pfad, modul_.Positionen);
@@ -167,18 +187,25 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     editirmodus_->setChecked(an);
     raum.Editirmodus = an;
     if (an) {
+        RahmenNichtAbwarten(*hauptform_);  // the panel records its place
         b.Tag = "1";
         editirmodus_->setData(b.Label1()->text());
         b.close();
-        palette_->Oeffne(modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2);
+        // Until the palette has recorded a place, it takes the panel's place
+        // of a first start.
+        palette_->Oeffne(modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2,
+                         palettenOrt_);
         return;
     }
     palette_->Tag = "1";
     palette_->close();
+    palettenOrt_.reset();
     b.Oeffne();
     b.interpreter().Programmstopp();
-    VerschiebeSichtbar(b, AusTwips(modul_.Positionen.BedienungLeft),
-                       AusTwips(modul_.Positionen.BedienungTop));
+    NachRahmen({&b}, [this] {
+        VerschiebeSichtbar(*bedienung_, AusTwips(modul_.Positionen.BedienungLeft),
+                           AusTwips(modul_.Positionen.BedienungTop));
+    });
     int16_t wert = 0;
     if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
     b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));

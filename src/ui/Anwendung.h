@@ -2,7 +2,9 @@
 // The start-up `Main`, and the application object: the main window, the
 // program window, the control panel and the edit palette, wired together;
 // the start-up's restore, the session save, the edit-mode switch and the exit.
+#include <QPoint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Letzterstand.h"
@@ -64,6 +66,8 @@ public:
 private:
     void Verdrahten();
     void SetzeGeschwindigkeit(int32_t wert);
+    // The first start's places: the three windows side by side.
+    void ErsteAnordnungSetzen();
 
     Modul& modul_;
     Meldungen& meldungen_;
@@ -77,6 +81,8 @@ private:
     std::unique_ptr<Dateidialog> eigenerZielDialog_;
     Dateidialog* commonDialog1_;
     QAction* editirmodus_;
+    // The panel's place of a first start, for the palette until it records its own.
+    std::optional<QPoint> palettenOrt_;
 };
 
 } // namespace rudo

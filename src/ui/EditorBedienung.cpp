@@ -85,7 +85,7 @@ void EditorBedienung::ZeichneFelder(const Bild& roboter, const Bild& punkt, cons
 }
 
 void EditorBedienung::Oeffne(const Bild& roboter, const Bild& punkt, const Bild& tuer1,
-                             const Bild& tuer2) {
+                             const Bild& tuer2, std::optional<QPoint> ort) {
     Tag.clear();
     label1_->clear();
     ZeichneFelder(roboter, punkt, tuer1, tuer2);
@@ -96,8 +96,9 @@ void EditorBedienung::Oeffne(const Bild& roboter, const Bild& punkt, const Bild&
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     show();
-    VerschiebeSichtbar(*this, AusTwips(positionen_.EditorBedienungLeft),
-                       AusTwips(positionen_.EditorBedienungTop));
+    const QPoint ziel = ort.value_or(QPoint(AusTwips(positionen_.EditorBedienungLeft),
+                                            AusTwips(positionen_.EditorBedienungTop)));
+    NachRahmen({this}, [this, ziel] { VerschiebeSichtbar(*this, ziel.x(), ziel.y()); });
 }
 
 int EditorBedienung::Makiert() const {
@@ -126,9 +127,11 @@ void EditorBedienung::paintEvent(QPaintEvent*) {
 }
 
 void EditorBedienung::closeEvent(QCloseEvent* e) {
-    // Recorded whether the close goes ahead or not.
-    positionen_.EditorBedienungLeft = InTwips(x());
-    positionen_.EditorBedienungTop = InTwips(y());
+    // Recorded whether the close goes ahead or not, at the place it was meant to get.
+    RahmenNichtAbwarten(*this);
+    const QPoint ecke = Aussenrahmen(*this).topLeft();
+    positionen_.EditorBedienungLeft = InTwips(ecke.x());
+    positionen_.EditorBedienungTop = InTwips(ecke.y());
     if (SchliessenErlaubt(!Tag.empty(), meldungen_)) e->accept();
     else e->ignore();
 }

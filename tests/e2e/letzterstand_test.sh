@@ -10,7 +10,7 @@ set -uo pipefail
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
 BEISPIEL=$(cd "$(dirname "$0")/../../examples" && pwd)/beispiel.raum
-ort() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
+ort() { rahmen "$1"; }
 starte() {
   (cd "$A" && exec ./rudo) & RUDO=$!
   HAUPT=$(warte_fenster 'RUDO - .*') && PROG=$(warte_fenster 'Editor - .*') &&
@@ -49,13 +49,13 @@ xdotool windowsize "$PROG" 460 500
 xdotool windowmove "$PANEL" 530 530
 sleep 0.5
 xdotool windowfocus --sync "$PROG" 2>/dev/null; sleep 0.2
-eval "$(xdotool getwindowgeometry --shell "$PROG")"
+innen "$PROG"
 xdotool mousemove $((X + 100)) $((Y + 100)) click 1
 xdotool type --delay 20 ':VARIABLEN'; xdotool key Return
 xdotool type --delay 20 ':START'; xdotool key Return
 xdotool type --delay 20 'vor'
 # Five clicks on the speed bar's right arrow (Frame1 8,176; HScroll1 8,16 169x17).
-eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+innen "$PANEL"
 for i in 1 2 3 4 5; do xdotool mousemove $((X + 8 + 8 + 164)) $((Y + 176 + 16 + 8)) click 1; sleep 0.1; done
 sleep 0.3
 bild alle-fenster

@@ -70,7 +70,7 @@ pruefe "random last-state files: the main window comes up" test -n "$ZHAUPT"
 pruefe "random last-state files: the program keeps running" kill -0 "$ZUFALL"
 auf_dem_schirm() {  # the window's top-left corner lies on the 1024 x 768 screen
   local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  innen "$1"
   [ "$X" -ge 0 ] && [ "$X" -lt 1024 ] && [ "$Y" -ge 0 ] && [ "$Y" -lt 768 ]
 }
 if [ -n "$ZHAUPT" ]; then

@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(app->hauptform().windowTitle(), QString("RUDO - \"/x/raum.raum\""));
         QCOMPARE(app->programm().windowTitle(), QString("Editor - \"/x/prog.programm\""));
         QVERIFY(meldungen.gezeigt.empty());
+        // Form.Dat's palette place, its top 0 included, not the first start's layout.
+        Aktion("Editirmodus")->trigger();
+        QCOMPARE(app->palette().pos(), QPoint(5, 0));
     }
 
     void GeschwindigkeitAusLastDat_data() {
@@ -195,6 +198,7 @@ private slots:
     void EditirmodusAnUndAus() {
         Starte();
         app->bedienung().HScroll1()->setValue(42);
+        const QPoint ersterOrt = app->bedienung().pos();  // the first start's layout
         app->bedienung().move(120, 80);
         // LastRaum.Dat holds the room as it was at start-up.
         QVERIFY(app->hauptform().raum().SaveRaum(Datei(DateiLastRaum)));
@@ -209,7 +213,8 @@ private slots:
         QCOMPARE(app->EditirmodusTag(), QString("42"));
         QCOMPARE(modul->Positionen.BedienungLeft, 120 * 15);
         QCOMPARE(modul->Positionen.BedienungTop, 80 * 15);
-        QCOMPARE(app->palette().pos(), QPoint(0, 0));  // nothing recorded yet
+        // Nothing recorded yet: the panel's place of the first start.
+        QCOMPARE(app->palette().pos(), ersterOrt);
         // The speed line of the session while the panel is closed.
         app->bedienung().HScroll1()->setValue(7);
         app->bedienung().SaveSitzung();
