@@ -21,29 +21,31 @@ bool Brauchbar(QSize programm) {
 } // namespace
 
 Anordnung ErsteAnordnung(const QRect& frei, QSize h, QSize p, QSize b) {
-    const int rechts = frei.width() - h.width() - Abstand;  // beside the main window
-    const int links = h.width() + Abstand;                  // the program window's offset
-    if (h.height() <= frei.height()) {
-        // The panel below the program window.
-        const QSize unten(std::min(p.width(), rechts),
-                          std::min(p.height(), frei.height() - Abstand - b.height()));
-        if (Brauchbar(unten) && b.width() <= rechts) {
-            const QSize gruppe(links + std::max(unten.width(), b.width()),
-                               std::max(h.height(), unten.height() + Abstand + b.height()));
-            const QPoint o = Mitte(frei, gruppe);
-            return {QRect(o, h), QRect(o + QPoint(links, 0), unten),
-                    QRect(o + QPoint(links, unten.height() + Abstand), b)};
-        }
-        // The panel right of the program window.
-        const QSize daneben(std::min(p.width(), rechts - Abstand - b.width()),
-                            std::min(p.height(), frei.height()));
-        if (Brauchbar(daneben) && b.height() <= frei.height()) {
-            const QSize gruppe(links + daneben.width() + Abstand + b.width(),
-                               std::max({h.height(), daneben.height(), b.height()}));
-            const QPoint o = Mitte(frei, gruppe);
-            return {QRect(o, h), QRect(o + QPoint(links, 0), daneben),
-                    QRect(o + QPoint(links + daneben.width() + Abstand, 0), b)};
-        }
+    const int links = h.width() + Abstand;  // the program window's offset
+    const int rechts = frei.width() - links;  // the width beside the main window
+    // The program window's size with the panel below it, or right of it.
+    const QSize unten(std::min(p.width(), rechts),
+                      std::min(p.height(), frei.height() - Abstand - b.height()));
+    const QSize daneben(std::min(p.width(), rechts - Abstand - b.width()),
+                        std::min(p.height(), frei.height()));
+    const bool hauptPasst = h.height() <= frei.height();
+    const bool untenGeht = hauptPasst && Brauchbar(unten) && b.width() <= rechts;
+    const bool danebenGeht = hauptPasst && Brauchbar(daneben) && b.height() <= frei.height();
+    // Below, unless only beside it the program window keeps its full size
+    // (a wide, low screen).
+    if (untenGeht && !(danebenGeht && daneben == p && unten != p)) {
+        const QSize gruppe(links + std::max(unten.width(), b.width()),
+                           std::max(h.height(), unten.height() + Abstand + b.height()));
+        const QPoint o = Mitte(frei, gruppe);
+        return {QRect(o, h), QRect(o + QPoint(links, 0), unten),
+                QRect(o + QPoint(links, unten.height() + Abstand), b)};
+    }
+    if (danebenGeht) {
+        const QSize gruppe(links + daneben.width() + Abstand + b.width(),
+                           std::max({h.height(), daneben.height(), b.height()}));
+        const QPoint o = Mitte(frei, gruppe);
+        return {QRect(o, h), QRect(o + QPoint(links, 0), daneben),
+                QRect(o + QPoint(links + daneben.width() + Abstand, 0), b)};
     }
     // Too small for all three: the room in the top-left corner, the panel
     // beside it, below it or else in the bottom-right corner; the program

@@ -36,7 +36,17 @@ pruefe "second start is still waiting on its message" kill -0 "$ZWEITER"
 [ -n "$MELDUNG" ] && taste "$MELDUNG" Return
 pruefe "second start ends after the message" warte_ende "$ZWEITER"
 pruefe "first start keeps running" kill -0 "$ERSTER"
-pruefe "only one main window" test "$(xdotool search --onlyvisible --name '^RUDO - ' | wc -l)" -eq 1
+# A window going away while xdotool walks the window tree (the frame that
+# the window manager takes down after the message box) can spoil one search.
+ein_hauptfenster() {
+  local i
+  for i in $(seq 10); do
+    [ "$(xdotool search --onlyvisible --name '^RUDO - ' 2>/dev/null | wc -l)" -eq 1 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+pruefe "only one main window" ein_hauptfenster
 
 # "Ende" from the menu Umgebung: the last state is written and the program ends.
 if [ -n "$HAUPT" ]; then
