@@ -99,9 +99,10 @@ starte_xvfb() {
 
 # innen <window>: X, Y, WIDTH and HEIGHT of the window itself, without the
 # window manager's frame, on the screen (xdotool's position is off by the
-# frame under a window manager).
+# frame under a window manager); all 0 when there is no such window.
 innen() {
-  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "X=" $NF}
+  X=0 Y=0 WIDTH=0 HEIGHT=0
+  eval "$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {print "X=" $NF}
     /Absolute upper-left Y/ {print "Y=" $NF} /^  Width/ {print "WIDTH=" $NF}
     /^  Height/ {print "HEIGHT=" $NF}')"
 }
