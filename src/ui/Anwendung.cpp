@@ -225,6 +225,7 @@ int Main(int argc, char** argv) {
         meldungen.Zeige(MeldungSchreibschutz, "Fehler");
         return 0;
     }
+    EntferneVerwaisteTempDateien(modul.Pfad);  // what saves killed part-way left
 
     // 4. The sprites start all clear (Modul). 5. The robot and goal defaults
     // are set with the grid (step 8), before anything reads them.
