@@ -79,7 +79,8 @@ std::string Zustand(const std::string& pfad) {
            std::to_string(std::hash<std::string>{}(inhalt));
 }
 
-// The kinds of target, made by root in a folder of nobody.
+// The kinds of target, made by root in a folder of nobody. Devices, pipes,
+// sockets and folders are writable by anyone: only their kind may stop the save.
 struct Zielart {
     std::string name;
     std::function<void(const std::string& pfad)> lege;
@@ -117,9 +118,15 @@ std::vector<Zielart> Zielarten() {
         {"geraet",
          [](const std::string& p) {
              ASSERT_EQ(mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
+             Gehoert(p, 0, 0666);
          },
          false},
-        {"fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, false},
+        {"fifo",
+         [](const std::string& p) {
+             ASSERT_EQ(mkfifo(p.c_str(), 0666), 0);
+             Gehoert(p, 0, 0666);
+         },
+         false},
         {"socket", Socket, false},
         {"ordner",
          [](const std::string& p) {
