@@ -16,7 +16,7 @@ starte() {
   HAUPT=$(warte_fenster 'RUDO - .*') && PROG=$(warte_fenster 'Editor - .*') &&
     PANEL=$(warte_fenster 'Bedienungsschaltfläche')
 }
-# "Umgebung" > "Ende": without a window manager a click on the title opens the menu.
+# "Umgebung" > "Ende": a click on the title opens the menu.
 ende() {  # "Umgebung" > "Ende"
   menue "$HAUPT" 30 Up Return
   warte_ende "$RUDO"

@@ -56,8 +56,7 @@ pruefe "only one main window" ein_hauptfenster
 
 # "Ende" from the menu Umgebung: the last state is written and the program ends.
 if [ -n "$HAUPT" ]; then
-  # The program window and the panel open centred over the main window;
-  # menue raises it first.
+  # menue raises the main window first.
   menue "$HAUPT" 30 Up Return
 fi
 pruefe "Ende ends the program" warte_ende "$ERSTER"
