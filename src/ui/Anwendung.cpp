@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <cstring>
+#include <iostream>
 #include <string>
 
 #include "grund/Dateien.h"
+#include "grund/Version.h"
 #include "grund/Zahlen.h"
 #include "ui/Editor.h"
 #include "ui/Instanzsperre.h"
@@ -26,6 +29,40 @@ const char* const MeldungSchreibschutz =
     "Das Programm wird von einem schreibgeschützten Datenträger aus gestartet. Kopieren sie "
     "die Programmdateien auf die Festplatte und starten sie das Programm erneut. Falls der "
     "selbe Fehler auftritt, entfernen sie alle Attribute der Programmdateien.";
+
+const char* const Aufruf =
+    "Aufruf: rudo [DATEI.raum | DATEI.programm]\n"
+    "RUDO ist eine Lernumgebung: ein Roboter in einem Raum aus 20 mal 20 Feldern wird\n"
+    "mit einer kleinen Sprache programmiert.\n"
+    "\n"
+    "Eine Datei *.raum wird nach dem Start als Raum geladen, eine Datei *.programm\n"
+    "als Programm.\n"
+    "\n"
+    "  -h, --help     diese Hilfe zeigen und beenden\n"
+    "      --version  die Version zeigen und beenden\n"
+    "\n"
+    "Dateien:\n"
+    "  RUDO legt den letzten Raum, das letzte Programm, die Fensterpositionen und die\n"
+    "  vier Bilder in einem Ordner ab. Liegt das Programm in PREFIX/bin und gibt es\n"
+    "  PREFIX/share/rudo (installiert), ist das der eigene Ordner jedes Benutzers,\n"
+    "  $XDG_DATA_HOME/rudo oder ~/.local/share/rudo; sonst (etwa auf einem\n"
+    "  USB-Stick) der Ordner des Programms selbst.\n";
+
+// --help and --version, answered before any window (no display needed).
+// -1 when neither is asked for.
+int Auskunft(int argc, char** argv) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::cout << Aufruf;
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--version")) {
+            std::cout << "rudo " << RudoVersion << '\n';
+            return 0;
+        }
+    }
+    return -1;
+}
 
 
 } // namespace
@@ -203,6 +240,7 @@ std::string Anwendung::RaumDatei() { return modul_.RaumDatei; }
 std::string Anwendung::ProgrammDatei() { return modul_.ProgrammDatei; }
 
 int Main(int argc, char** argv) {
+    if (const int ende = Auskunft(argc, argv); ende >= 0) return ende;
     QApplication app(argc, argv);
     DeutschEinrichten(app);
     QtMeldungen meldungen;
