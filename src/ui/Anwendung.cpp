@@ -35,6 +35,7 @@ const char* const MeldungSchreibschutz =
 
 const char* const Aufruf =
     "Aufruf: rudo [DATEI.raum | DATEI.programm]\n"
+    "\n"
     "RUDO ist eine Lernumgebung: ein Roboter in einem Raum aus 20 mal 20 Feldern wird\n"
     "mit einer kleinen Sprache programmiert.\n"
     "\n"
