@@ -6,7 +6,8 @@
 # that user's own last state in ~/.local/share/rudo (made 0700, the default
 # sprites copied in), and nothing was written under the prefix. A second copy
 # of the same user gets the single-instance message; `rudo DATEI.raum` and
-# `rudo DATEI.programm` (a double click in the file manager) load the file.
+# `rudo DATEI.programm` (a double click in the file manager) load the file,
+# and a file that is not there brings the load's message.
 # $1: the build tree's rudo (unused), $2: the build folder.
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
@@ -145,6 +146,19 @@ pruefe "and the room stays the last one" test "$(xdotool getwindowname "$HAUPT" 
 [ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
 pruefe "and ends through Ende" warte_ende "$MIT_PROGRAMM"
 pruefe "the program loaded is the last program now" cmp -s "$PROGRAMM" "$ORDNER_B/LastProgramm.Dat"
+
+# A file that is not there: the load's message, and the last room stays.
+starte_als b "$ARBEIT/gibt-es-nicht.raum"; OHNE=$PID
+MELDUNG=$(fenster_von "$OHNE" 'Fehler')
+pruefe "a missing file named on the command line brings a message titled Fehler" test -n "$MELDUNG"
+if [ -n "$MELDUNG" ]; then
+  xdotool windowfocus --sync "$MELDUNG" 2>/dev/null; xdotool key --clearmodifiers Return
+fi
+HAUPT=$(fenster_von "$OHNE" 'RUDO - .*')
+pruefe "and the title still names the last room" test "$(xdotool getwindowname "$HAUPT" 2>/dev/null)" = "RUDO - \"$RAUM\""
+[ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
+pruefe "and ends through Ende" warte_ende "$OHNE"
+pruefe "the last room is still the one loaded before" cmp -s "$RAUM" "$ORDNER_B/LastRaum.Dat"
 
 stand >"$ARBEIT/prefix.nachher"
 pruefe "nothing was written under the prefix" cmp -s "$ARBEIT/prefix.vorher" "$ARBEIT/prefix.nachher"
