@@ -64,8 +64,15 @@ pruefe "desktop-file-validate passes" desktop-file-validate "$ARBEIT/auspacken/u
 pruefe "appstreamcli validate passes" \
   appstreamcli validate --no-net "$ARBEIT/auspacken/usr/share/metainfo/de.rudo.rudo.metainfo.xml"
 pruefe "the MIME types are well formed" xmllint --noout "$ARBEIT/auspacken/usr/share/mime/packages/rudo.xml"
-pruefe "the man page of rudo names its options" \
-  bash -c "zcat '$ARBEIT/auspacken/usr/share/man/man1/rudo.1.gz' | grep -q -- 'version'"
+# The man pages as text; help2man outside a UTF-8 locale turns "ü" into "??".
+dpkg-deb -x "$PRUEFEN" "$ARBEIT/auspacken"
+zcat "$ARBEIT/auspacken/usr/share/man/man1/rudo.1.gz" >"$ARBEIT/rudo.1"
+zcat "$ARBEIT/auspacken/usr/share/man/man1/rudo-pruefen.1.gz" >"$ARBEIT/rudo-pruefen.1"
+pruefe "the man page of rudo names it" grep -q 'Lernumgebung, in der ein Roboter' "$ARBEIT/rudo.1"
+pruefe "the man page of rudo tells its options" grep -q 'version' "$ARBEIT/rudo.1"
+pruefe "the man page of rudo-pruefen names it, umlauts kept" \
+  grep -q 'Programme für RUDO ohne Fenster prüfen' "$ARBEIT/rudo-pruefen.1"
+pruefe "no man page holds a character lost on the way" test -z "$(grep -l '??' "$ARBEIT"/*.1)"
 pruefe "the binary in the package is stripped" \
   bash -c "! file '$ARBEIT/auspacken/usr/bin/rudo' | grep -q 'not stripped'"
 
