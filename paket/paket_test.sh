@@ -83,6 +83,7 @@ ABH_PRUEFEN=$(dpkg-deb -f "$PRUEFEN" Depends)
 echo "  rudo depends on: $ABH_PROGRAMM"
 echo "  rudo-pruefen depends on: $ABH_PRUEFEN"
 pruefe "rudo depends on Qt Widgets" grep -q 'libqt6widgets6' <<<"$ABH_PROGRAMM"
+pruefe "rudo depends on Qt's German texts" grep -q 'qt6-translations-l10n' <<<"$ABH_PROGRAMM"
 pruefe "rudo-pruefen does not depend on Qt Widgets" bash -c "! grep -q 'libqt6widgets6' <<<'$ABH_PRUEFEN'"
 mkdir -p "$ARBEIT/pruefen"
 dpkg-deb -x "$PRUEFEN" "$ARBEIT/pruefen"
