@@ -328,6 +328,7 @@ int Main(int argc, char** argv) {
         meldungen.Zeige(MeldungSchreibschutz, "Fehler");
         return 0;
     }
+    EntferneVerwaisteTempDateien(modul.Pfad);  // what saves killed part-way left
     KopiereStandardbilder(ordner);
 
     // 4. The sprites start all clear (Modul). 5. The robot and goal defaults
