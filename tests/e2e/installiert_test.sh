@@ -7,7 +7,8 @@
 # sprites copied in), and nothing was written under the prefix. A second copy
 # of the same user gets the single-instance message; `rudo DATEI.raum` and
 # `rudo DATEI.programm` (a double click in the file manager) load the file,
-# and a file that is not there brings the load's message.
+# and a file that is not there brings the load's message; a folder of the
+# user's that cannot be written fails the write test.
 # $1: the build tree's rudo (unused), $2: the build folder.
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
@@ -159,6 +160,20 @@ pruefe "and the title still names the last room" test "$(xdotool getwindowname "
 [ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
 pruefe "and ends through Ende" warte_ende "$OHNE"
 pruefe "the last room is still the one loaded before" cmp -s "$RAUM" "$ORDNER_B/LastRaum.Dat"
+
+# The write test is made in the user's folder: one the pupil cannot write
+# brings its message, and no window.
+chmod 500 "$ORDNER_B"
+starte_als b; GESPERRT=$PID
+MELDUNG=$(fenster_von "$GESPERRT" 'Fehler')
+pruefe "a folder the pupil cannot write brings a message titled Fehler" test -n "$MELDUNG"
+pruefe "and no main window" test -z "$(xdotool search --all --onlyvisible --pid "$GESPERRT" --name '^RUDO - ' 2>/dev/null)"
+if [ -n "$MELDUNG" ]; then
+  bild schreibschutz
+  xdotool windowfocus --sync "$MELDUNG" 2>/dev/null; xdotool key --clearmodifiers Return
+fi
+pruefe "and ends after it" warte_ende "$GESPERRT"
+chmod 700 "$ORDNER_B"
 
 stand >"$ARBEIT/prefix.nachher"
 pruefe "nothing was written under the prefix" cmp -s "$ARBEIT/prefix.vorher" "$ARBEIT/prefix.nachher"
