@@ -14,7 +14,8 @@ pruefe() {
   if "$@"; then echo "ok   - $text"; else echo "FAIL - $text"; FEHLER=1; fi
 }
 
-if ! cpack --config "$BAU/CPackConfig.cmake" -B "$ARBEIT/pakete" >"$ARBEIT/cpack.log" 2>&1; then
+# Built under a strict umask: the packages must not take it over.
+if ! (umask 077 && cpack --config "$BAU/CPackConfig.cmake" -B "$ARBEIT/pakete") >"$ARBEIT/cpack.log" 2>&1; then
   cat "$ARBEIT/cpack.log"
   echo "FAIL - cpack builds the packages"
   exit 1
@@ -32,6 +33,8 @@ pruefe "lintian reports no error" test -z "$(grep '^E:' "$ARBEIT/lintian.log")"
 
 # The files, as dpkg-deb lists them: owned by root, each in its package.
 inhalt() { dpkg-deb -c "$1" | awk '{print $2, $6}'; }
+modi() { dpkg-deb -c "$1" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--)$/ && !($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//) {print $1, $6}'; }
+pruefe "folders rwxr-xr-x, files rw-r--r--, programs rwxr-xr-x" test -z "$(modi "$PROGRAMM"; modi "$PRUEFEN")"
 inhalt "$PROGRAMM" >"$ARBEIT/rudo.liste"
 inhalt "$PRUEFEN" >"$ARBEIT/pruefen.liste"
 enthaelt() { grep -qxF "root/root ./$2" "$ARBEIT/$1.liste"; }

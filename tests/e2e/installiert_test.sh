@@ -14,7 +14,8 @@ set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
 BAU=$(readlink -f "$2")
 PREFIX="$ARBEIT/prefix"
-if ! cmake --install "$BAU" --prefix "$PREFIX" >"$ARBEIT/install.log" 2>&1; then
+# umask 022: the pupil must be able to enter what root installs.
+if ! (umask 022 && cmake --install "$BAU" --prefix "$PREFIX") >"$ARBEIT/install.log" 2>&1; then
   cat "$ARBEIT/install.log"; echo "FAIL - cmake --install"; exit 1
 fi
 pruefe "cmake --install puts rudo in bin" test -x "$PREFIX/bin/rudo"
