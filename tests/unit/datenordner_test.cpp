@@ -75,8 +75,8 @@ unsigned Modus(const std::string& pfad) {
 TEST(LegeDatenordnerAn, NurFuerDenBenutzerUndDieFehlendenBilder) {
     test::TempOrdner t;
     fs::create_directories(t.datei("share/rudo"));
-    const std::string tuer1 = "T\xC3\xBCr1.Dat";  // the file system's name of "Tür1.Dat"
-    for (const std::string name : {"RUDO.Dat", "Punkt.Dat", tuer1.c_str(), "Tür2.Dat"})
+    // The file system's (UTF-8) names; the system holds them as Windows-1252.
+    for (const std::string name : {"RUDO.Dat", "Punkt.Dat", "Tür1.Dat", "Tür2.Dat"})
         test::SchreibeAlles(t.datei("share/rudo/") + name, "vorlage " + name);
     fs::create_directories(t.datei("home"));
     fs::permissions(t.datei("home"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
@@ -93,7 +93,7 @@ TEST(LegeDatenordnerAn, NurFuerDenBenutzerUndDieFehlendenBilder) {
     KopiereStandardbilder(d);
     EXPECT_EQ(test::LeseAlles(d.Ordner + "/RUDO.Dat"), "eigener");
     EXPECT_EQ(test::LeseAlles(d.Ordner + "/Punkt.Dat"), "vorlage Punkt.Dat");
-    EXPECT_EQ(test::LeseAlles(d.Ordner + "/" + tuer1), "vorlage " + tuer1);
+    EXPECT_EQ(test::LeseAlles(d.Ordner + "/Tür1.Dat"), "vorlage Tür1.Dat");
     EXPECT_EQ(test::LeseAlles(d.Ordner + "/Tür2.Dat"), "vorlage Tür2.Dat");
 
     // A second start finds everything in place and changes nothing.
