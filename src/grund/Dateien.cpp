@@ -40,7 +40,9 @@ bool SchreibeAlles(int fd, const std::string& inhalt) {
 // that of the file it replaces, else what a plain create would give (0666
 // minus the umask). A rename needs only the folder's permission, so the
 // target itself is checked here: it must be a plain file that this user may
-// open for writing. A name that does not exist yet may be created.
+// open for writing. A file that carries no write permission at all was made
+// read-only on purpose, and stays so also for root, whom the permission
+// bits do not stop. A name that does not exist yet may be created.
 bool DarfErsetzen(const std::string& name, mode_t& modus) {
     struct stat st {};
     if (::stat(name.c_str(), &st) != 0) {
@@ -51,6 +53,7 @@ bool DarfErsetzen(const std::string& name, mode_t& modus) {
         return true;
     }
     if (!S_ISREG(st.st_mode)) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
     if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) return false;
     modus = st.st_mode & 07777;
     return true;

@@ -367,5 +367,24 @@ TEST(Speicherziel, FremdeSchreibtestdateiLaesstDenSchreibtestScheitern) {
     EXPECT_TRUE(Namen(ordner).empty());
 }
 
+
+// A file without any write permission was made read-only on purpose: the
+// save leaves it alone for every user, root too, whom the bits do not stop.
+TEST(Speicherziel, NurLesbareDateiBleibtFuerJedenBenutzer) {
+    TempOrdner ordner;
+    for (mode_t modus : {mode_t{0444}, mode_t{0400}, mode_t{0644}, mode_t{0200}}) {
+        SCOPED_TRACE(modus);
+        const std::string ziel = ordner.datei("ziel.raum");
+        fs::remove(ziel);
+        Datei(ziel, geteuid(), modus);
+        const bool beschreibbar = (modus & 0200) != 0;
+        EXPECT_EQ(SchreibeDateiSicher(ziel, "neu"), beschreibbar);
+        if (!beschreibbar) {
+            EXPECT_EQ(Zustand(ziel), "uid " + std::to_string(geteuid()) + " modus " +
+                                         std::to_string(S_IFREG | modus) + " datei " + Alt);
+        }
+    }
+}
+
 } // namespace
 } // namespace rudo::test
