@@ -8,6 +8,7 @@ PAKETE=(cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-
         xvfb xdotool imagemagick x11-utils fonts-dejavu-core
         clang libclang-rt-14-dev
         time
+        dpkg-dev lintian desktop-file-utils appstream help2man librsvg2-bin libxml2-utils file binutils
         openbox libxcb1-dev)
 fehlend=()
 for p in "${PAKETE[@]}"; do
