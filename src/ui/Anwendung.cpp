@@ -197,7 +197,10 @@ void Anwendung::ErsteAnordnungSetzen() {
     SetzeAussenrahmen(*hauptform_, a.hauptform);
     SetzeAussenrahmen(*programm_, a.programm);
     SetzeAussenrahmen(*bedienung_, a.bedienung);
-    palettenOrt_ = a.bedienung.topLeft();
+    // Nothing has recorded the palette's place yet: it opens where the panel
+    // stands, not in the screen's corner over the main window's menus.
+    modul_.Positionen.EditorBedienungLeft = InTwips(a.bedienung.x());
+    modul_.Positionen.EditorBedienungTop = InTwips(a.bedienung.y());
 }
 
 void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
@@ -265,15 +268,11 @@ void Anwendung::EditirmodusGeklickt(bool an) {
         b.Tag = "1";
         editirmodus_->setData(b.Label1()->text());
         b.close();
-        // Until the palette has recorded a place, it takes the panel's place
-        // of a first start.
-        palette_->Oeffne(modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2,
-                         palettenOrt_);
+        palette_->Oeffne(modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2);
         return;
     }
     palette_->Tag = "1";
     palette_->close();
-    palettenOrt_.reset();
     b.Oeffne();
     b.interpreter().Programmstopp();
     NachRahmen({&b}, [this] {

@@ -2,9 +2,7 @@
 // The start-up `Main`, and the application object: the main window, the
 // program window, the control panel and the edit palette, wired together;
 // the start-up's restore, the session save, the edit-mode switch and the exit.
-#include <QPoint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/Letzterstand.h"
@@ -78,7 +76,8 @@ private:
     void Verdrahten();
     void SetzeGeschwindigkeit(int32_t wert);
     void EndeVonAussenFortsetzen(int versuche);
-    // The first start's places: the three windows side by side.
+    // The first start's places: the three windows side by side, and the
+    // palette's where the panel stands.
     void ErsteAnordnungSetzen();
 
     Modul& modul_;
@@ -94,8 +93,6 @@ private:
     Dateidialog* commonDialog1_;
     QAction* editirmodus_;
     bool endeVonAussen_ = false;
-    // The panel's place of a first start, for the palette until it records its own.
-    std::optional<QPoint> palettenOrt_;
 };
 
 } // namespace rudo

@@ -85,7 +85,7 @@ void EditorBedienung::ZeichneFelder(const Bild& roboter, const Bild& punkt, cons
 }
 
 void EditorBedienung::Oeffne(const Bild& roboter, const Bild& punkt, const Bild& tuer1,
-                             const Bild& tuer2, std::optional<QPoint> ort) {
+                             const Bild& tuer2) {
     Tag.clear();
     label1_->clear();
     ZeichneFelder(roboter, punkt, tuer1, tuer2);
@@ -96,9 +96,10 @@ void EditorBedienung::Oeffne(const Bild& roboter, const Bild& punkt, const Bild&
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     show();
-    const QPoint ziel = ort.value_or(QPoint(AusTwips(positionen_.EditorBedienungLeft),
-                                            AusTwips(positionen_.EditorBedienungTop)));
-    NachRahmen({this}, [this, ziel] { VerschiebeSichtbar(*this, ziel.x(), ziel.y()); });
+    NachRahmen({this}, [this] {
+        VerschiebeSichtbar(*this, AusTwips(positionen_.EditorBedienungLeft),
+                           AusTwips(positionen_.EditorBedienungTop));
+    });
 }
 
 int EditorBedienung::Makiert() const {

@@ -2,9 +2,7 @@
 // The edit palette "Bedienungsschaltfäche": four tiles (robot, point, door 1,
 // door 2), one of them marked, and the label with the cell under the mouse.
 // It is created once and opened each time edit mode is switched on.
-#include <QPoint>
 #include <QWidget>
-#include <optional>
 #include <array>
 #include <string>
 
@@ -50,10 +48,9 @@ public:
     // Opening: draws the tiles from the four sprites, clears the label and
     // Tag, marks tile 0, shows the palette centred on the screen and then
     // moves it to the recorded position (twips), also when nothing has been
-    // recorded yet (0, 0: the top-left corner), or to `ort` (pixels) when
-    // given. The move waits for the window manager's frame.
-    void Oeffne(const Bild& roboter, const Bild& punkt, const Bild& tuer1, const Bild& tuer2,
-                std::optional<QPoint> ort = std::nullopt);
+    // recorded yet (0, 0: the top-left corner). The move waits for the
+    // window manager's frame.
+    void Oeffne(const Bild& roboter, const Bild& punkt, const Bild& tuer1, const Bild& tuer2);
     // Draws the tiles (once per opening).
     void ZeichneFelder(const Bild& roboter, const Bild& punkt, const Bild& tuer1,
                        const Bild& tuer2);
