@@ -102,6 +102,12 @@ for art in with without; do
     editirmodus
     if [ "$runde" = 1 ]; then
       pruefe "$art window manager: palette's frame at 300 400" warte_rahmen "$PALETTE" "300 400"
+      # Off and on again: windows shown a second time, framed anew.
+      menue "$HAUPT" 30 Down Return
+      PANEL=$(warte_fenster 'Bedienungsschaltfläche')
+      pruefe "$art window manager: the panel comes back to 200 800" warte_rahmen "$PANEL" "200 800"
+      editirmodus
+      pruefe "$art window manager: the palette comes back to 300 400" warte_rahmen "$PALETTE" "300 400"
     else
       warte_rahmen "$PALETTE" "300 400" >/dev/null
     fi
