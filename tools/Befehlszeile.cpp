@@ -1,8 +1,13 @@
 #include "Befehlszeile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Pruefung.h"
 #include "PngDatei.h"
@@ -23,12 +28,7 @@ const char* const Aufruf =
     "  --protokoll     eine Zeile je ausgeführtem Schritt\n"
     "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n";
 
-struct Programmdatei {
-    std::string name;  // shown in the result line: the file's name
-    std::string text;  // Windows-1252 bytes, as the program window holds them
-};
-
-std::string Zitat(const std::string& s) { return "\u201E" + s + "\u201C"; }
+std::string Zitat(const std::string& s) { return "\u201E" + Einzeilig(s) + "\u201C"; }
 
 int Fehler(std::ostream& fehler, const std::string& text) {
     fehler << "rudo-pruefen: " << text << '\n';
@@ -36,7 +36,8 @@ int Fehler(std::ostream& fehler, const std::string& text) {
 }
 
 // The program files an argument stands for: itself, or for a folder every
-// *.programm in it, sorted by name.
+// entry named *.programm in it, sorted by name. Entries that are no
+// readable file stay in the list: they are reported in their place.
 bool Sammle(const std::string& argument, std::vector<std::string>& dateien, std::ostream& fehler) {
     std::error_code ec;
     if (!fs::is_directory(argument, ec)) {
@@ -44,10 +45,8 @@ bool Sammle(const std::string& argument, std::vector<std::string>& dateien, std:
         return true;
     }
     std::vector<std::string> gefunden;
-    for (fs::directory_iterator it(argument, ec), ende; !ec && it != ende; it.increment(ec)) {
-        std::error_code ec2;
-        if (it->path().extension() == ".programm" && !it->is_directory(ec2)) gefunden.push_back(it->path().string());
-    }
+    for (fs::directory_iterator it(argument, ec), ende; !ec && it != ende; it.increment(ec))
+        if (it->path().extension() == ".programm") gefunden.push_back(it->path().string());
     if (ec) {
         Fehler(fehler, "Der Ordner " + Zitat(argument) + " kann nicht gelesen werden.");
         return false;
@@ -58,6 +57,60 @@ bool Sammle(const std::string& argument, std::vector<std::string>& dateien, std:
     }
     std::sort(gefunden.begin(), gefunden.end());
     dateien.insert(dateien.end(), gefunden.begin(), gefunden.end());
+    return true;
+}
+
+// Why the file `name` (the file system's name) could not be read as a
+// program: what opening and looking at it finds.
+std::string GrundNichtLesbar(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT: return "nicht vorhanden";
+        case EACCES:
+        case EPERM: return "keine Leseberechtigung";
+        case ELOOP: return "symbolische Verweise im Kreis";
+        case ENAMETOOLONG: return "Name zu lang";
+        default: return "Lesefehler";
+        }
+    }
+    struct stat st {};
+    const bool gelesen = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (gelesen && S_ISDIR(st.st_mode)) return "ein Ordner";
+    if (gelesen && !S_ISREG(st.st_mode)) return "keine gewöhnliche Datei";
+    if (gelesen && st.st_size > (16 << 20)) return "größer als 16 MiB";
+    return "Lesefehler";
+}
+
+// Reads one program file; "" when it was read, else why not.
+std::string LiesProgramm(const std::string& datei, std::string& text) {
+    std::string pfad;
+    if (!PfadAusSystemName(datei, pfad)) return "Name mit Zeichen außerhalb von Windows-1252";
+    if (LoadProgramm(pfad, text)) return "";
+    return GrundNichtLesbar(datei);
+}
+
+// Whether a file can be saved under `name` the way SchreibeDateiSicher saves:
+// an existing target is a regular file open for writing (and is not
+// changed), and a new file can be made beside it (made and removed again).
+bool Schreibbar(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return false;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        ::close(fd);
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    const std::size_t schnitt = name.rfind('/');
+    std::string probe = (schnitt == std::string::npos ? std::string() : name.substr(0, schnitt + 1)) +
+                        ".rudo-pruefen-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
     return true;
 }
 
@@ -109,39 +162,44 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
     std::vector<std::string> dateien;
     for (std::size_t i = 1; i < frei.size(); ++i)
         if (!Sammle(frei[i], dateien, fehler)) return 2;
-    if (!bild.empty() && dateien.size() != 1) {
-        fehler << "rudo-pruefen: --bild geht nur mit genau einem Programm.\n";
-        return 2;
-    }
-
-    std::vector<Programmdatei> programme;
-    for (const auto& d : dateien) {
-        std::string pfad, text;
-        if (!PfadAusSystemName(d, pfad))
-            return Fehler(fehler, "Der Dateiname " + Zitat(d) + " enthält Zeichen, die RUDO nicht kennt.");
-        std::error_code ec;
-        if (fs::is_directory(d, ec) || !LoadProgramm(pfad, text))
-            return Fehler(fehler, "Die Programmdatei " + Zitat(d) + " kann nicht gelesen werden.");
-        programme.push_back({fs::path(d).filename().string(), std::move(text)});
+    std::string bildPfad;
+    if (!bild.empty()) {
+        if (dateien.size() != 1) {
+            fehler << "rudo-pruefen: --bild geht nur mit genau einem Programm.\n";
+            return 2;
+        }
+        if (!PfadAusSystemName(bild, bildPfad) || !Schreibbar(bild))
+            return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
     }
 
     Pruefer pruefer(aus);
     if (!pruefer.Bereit()) return Fehler(fehler, "Es konnte kein temporärer Ordner angelegt werden.");
 
-    int erreicht = 0;
+    int erreicht = 0, nichtLesbar = 0;
     Raummodell letzter = raum.m;
-    for (const auto& p : programme) {
-        const Laufergebnis e = pruefer.Pruefe(raum.m, p.text, protokoll);
-        aus << p.name << (e.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
+    for (const auto& d : dateien) {
+        const std::string name = Einzeilig(fs::path(d).filename().string());
+        std::string text;
+        const std::string grund = LiesProgramm(d, text);
+        if (!grund.empty()) {
+            aus << name << ": nicht lesbar (" << grund << ")\n";
+            ++nichtLesbar;
+            continue;
+        }
+        const Laufergebnis e = pruefer.Pruefe(raum.m, text, protokoll);
+        aus << name << (e.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
         if (e.erreicht) ++erreicht;
         letzter = e.ende;
     }
-    const int anzahl = static_cast<int>(programme.size());
-    aus << anzahl << " Programme, " << erreicht << " erreicht, " << anzahl - erreicht << " nicht erreicht\n";
+    const int anzahl = static_cast<int>(dateien.size());
+    aus << anzahl << " Programme, " << erreicht << " erreicht, " << anzahl - erreicht << " nicht erreicht";
+    if (nichtLesbar > 0) aus << " (davon " << nichtLesbar << " nicht lesbar)";
+    aus << '\n';
     aus.flush();
 
-    if (!bild.empty() && !SchreibePng(bild, ZeichneRaum(letzter, StandardBilder())))
+    if (!bildPfad.empty() && nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder())))
         return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
+    if (nichtLesbar > 0) return 2;
     return erreicht == anzahl ? 0 : 1;
 }
 

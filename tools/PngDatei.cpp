@@ -1,7 +1,10 @@
 #include "PngDatei.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QString>
+
+#include "grund/Dateien.h"
 
 namespace rudo::pruefen {
 
@@ -11,7 +14,11 @@ bool SchreibePng(const std::string& pfad, const Rasterbild& bild) {
         auto* zeile = reinterpret_cast<QRgb*>(bildQt.scanLine(y));
         for (int x = 0; x < Rasterbild::Seite; ++x) zeile[x] = 0xFF000000u | bild.bei(x, y);
     }
-    return bildQt.save(QString::fromStdString(pfad), "PNG");
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bildQt.save(&puffer, "PNG")) return false;
+    return SchreibeDateiSicher(pfad, bytes.toStdString());
 }
 
 } // namespace rudo::pruefen

@@ -7,7 +7,8 @@
 
 namespace rudo::pruefen {
 
-// `pfad` is the file system's name (UTF-8). False when it cannot be written.
+// `pfad` is Windows-1252 bytes, as the core keeps paths. The file is saved
+// whole or not at all. False when it cannot be written.
 bool SchreibePng(const std::string& pfad, const Rasterbild& bild);
 
 } // namespace rudo::pruefen

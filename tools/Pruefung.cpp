@@ -10,6 +10,7 @@
 #include "language/Interpreter.h"
 #include "room/Raumdatei.h"
 #include "room/Roboter.h"
+#include "Signale.h"
 
 namespace rudo::pruefen {
 
@@ -29,32 +30,21 @@ public:
     bool zielGemeldet = false;
 
     void Zeige(const std::string& text, const std::string& titel) override {
-        aus_ << titel << ": " << text << '\n';
+        aus_ << Einzeilig(titel) << ": " << Einzeilig(text) << '\n';
         if (text == ZielMeldung && titel == ZielTitel) zielGemeldet = true;
         if (phase_ == Phase::Uebersetzen) {
             const Textstelle s = StelleDerAuswahl(programm_, start_, laenge_);
             aus_ << "  Zeile " << s.zeile << ", Zeichen " << s.von << "\u2013" << s.bis << ": \""
-                 << Sichtbar(s.text) << "\"\n";
+                 << Einzeilig(Utf8Aus1252(s.text)) << "\"\n";
         }
     }
     // No run asks a question; a question would be answered "Nein".
     bool FrageJaNein(const std::string& text, const std::string& titel) override {
-        aus_ << titel << ": " << text << " (Nein)\n";
+        aus_ << Einzeilig(titel) << ": " << Einzeilig(text) << " (Nein)\n";
         return false;
     }
 
 private:
-    // The selected bytes as UTF-8, line breaks written as \r and \n.
-    static std::string Sichtbar(const std::string& bytes) {
-        std::string s;
-        for (char c : bytes) {
-            if (c == '\r') s += "\\r";
-            else if (c == '\n') s += "\\n";
-            else s += c;
-        }
-        return Utf8Aus1252(s);
-    }
-
     std::ostream& aus_;
     const std::string& programm_;
     Phase& phase_;
@@ -154,6 +144,7 @@ struct Pruefer::Innen {
         if (ec) basis = "/tmp";
         std::string vorlage = (basis / "rudo-pruefen-XXXXXX").string();
         if (!mkdtemp(vorlage.data())) return "";
+        OrdnerBeiSignal(vorlage + "/");
         return vorlage + "/";
     }
 
@@ -178,6 +169,7 @@ Pruefer::~Pruefer() {
     if (!innen_->pfad.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(innen_->pfad, ec);
+        if (OrdnerBeiSignal() == innen_->pfad) OrdnerBeiSignal("");
     }
 }
 
@@ -214,7 +206,8 @@ Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& program
             // After a stop the room has been reloaded: the step's result is
             // the room kept when the panel went idle.
             const Raummodell& m = i.fenster.gestoppt ? i.fenster.ende : i.raum.m;
-            i.aus << "Schritt " << zeile << ": " << Utf8Aus1252(t.HauptteilZeile[static_cast<std::size_t>(zeile)].Text)
+            i.aus << "Schritt " << zeile << ": "
+                  << Einzeilig(Utf8Aus1252(t.HauptteilZeile[static_cast<std::size_t>(zeile)].Text))
                   << " -> X " << m.RoboterX << ", Y " << m.RoboterY << ", Richtung " << m.RoboterRichtung
                   << ", Punkte " << m.RoboterPunkte << '\n';
         }
@@ -247,6 +240,31 @@ Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t 
     stelle.bis = l > 0 ? static_cast<int32_t>(s - zeilenAnfang + l) : stelle.von;
     stelle.text = programm.substr(s, l);
     return stelle;
+}
+
+std::string Einzeilig(const std::string& text) {
+    static const char* const Ziffern = "0123456789abcdef";
+    std::string aus;
+    aus.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t z = 0;
+        const std::size_t laenge = DekodiereUtf8(text, pos, z);
+        const unsigned char byte = static_cast<unsigned char>(text[pos]);
+        if (laenge == 0 || z < 0x20 || z == 0x7F) {
+            if (z == '\n' && laenge) aus += "\\n";
+            else if (z == '\r' && laenge) aus += "\\r";
+            else if (z == '\t' && laenge) aus += "\\t";
+            else aus += std::string("\\x") + Ziffern[byte >> 4] + Ziffern[byte & 15];
+            ++pos;
+        } else if (z >= 0x80 && z <= 0x9F) {
+            aus += std::string("\\u00") + Ziffern[z >> 4] + Ziffern[z & 15];
+            pos += laenge;
+        } else {
+            aus.append(text, pos, laenge);
+            pos += laenge;
+        }
+    }
+    return aus;
 }
 
 } // namespace rudo::pruefen

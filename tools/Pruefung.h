@@ -43,6 +43,12 @@ struct Textstelle {
 };
 Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t laenge);
 
+// `text` (UTF-8, or a file name's bytes) for one line of output: line
+// breaks and tabs as \n, \r, \t, the other control characters and every byte
+// that is not part of valid UTF-8 as \xNN, the controls U+0080..U+009F as
+// \u0080..\u009F. A name or message can then never start a line of its own.
+std::string Einzeilig(const std::string& text);
+
 struct Laufergebnis {
     bool erreicht = false;     // the goal message was shown
     bool abgebrochen = false;  // the step limit ended the run

@@ -41,7 +41,10 @@ fi
 [ -z "$(ls -A "$TMPDIR")" ] || { echo "FEHLER: temporärer Ordner nicht entfernt"; ls -A "$TMPDIR"; fehler=1; }
 [ ! -e "$beispiele/LastRaum.Dat" ] && [ ! -e "$beispiele/programme/LastRaum.Dat" ] || { echo "FEHLER: LastRaum.Dat geschrieben"; fehler=1; }
 
-pruefe fehlende_datei 2 "" "$pruefen" "$beispiele/beispiel.raum" "$tmp/gibtsnicht.programm"
+pruefe fehlende_datei 2 "gibtsnicht.programm: nicht lesbar (nicht vorhanden)
+1 Programme, 0 erreicht, 1 nicht erreicht (davon 1 nicht lesbar)" \
+    "$pruefen" "$beispiele/beispiel.raum" "$tmp/gibtsnicht.programm"
+pruefe fehlender_raum 2 "" "$pruefen" "$tmp/gibtsnicht.raum" "$beispiele/programme"
 grep -q "kann nicht gelesen werden" "$stderr" || { echo "FEHLER: keine Meldung auf stderr"; fehler=1; }
 pruefe aufruf 2 "" "$pruefen" "$beispiele/beispiel.raum"
 rm -rf "$tmp" "$stderr"
