@@ -174,6 +174,7 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
 
     Pruefer pruefer(aus);
     if (!pruefer.Bereit()) return Fehler(fehler, "Es konnte kein temporärer Ordner angelegt werden.");
+    pruefer.SetzeRaumordner(OrdnerDerDatei(raumPfad));
 
     int erreicht = 0, nichtLesbar = 0;
     Raummodell letzter = raum.m;

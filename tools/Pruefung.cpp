@@ -152,6 +152,7 @@ struct Pruefer::Innen {
     int32_t schrittGrenze;
     std::string pfad;
     std::string programm;
+    std::string raumordner;
     Phase phase = Phase::Ruhe;
     int32_t start = 0, laenge = 0;
     TextMeldungen meldungen;
@@ -175,12 +176,14 @@ Pruefer::~Pruefer() {
 
 bool Pruefer::Bereit() const { return !innen_->pfad.empty(); }
 const std::string& Pruefer::Pfad() const { return innen_->pfad; }
+void Pruefer::SetzeRaumordner(const std::string& ordner) { innen_->raumordner = ordner; }
 
 Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& programm, bool protokoll) {
     Innen& i = *innen_;
     i.programm = programm;
     i.raum.m = start;
     i.raum.m.RoboterPunkte = 0;
+    i.raum.Raumordner = i.raumordner;
     i.meldungen.zielGemeldet = false;
     i.fenster.timerLaeuft = false;
     i.fenster.gestoppt = false;

@@ -72,6 +72,10 @@ public:
     // The folder in use, ending in "/" (Windows-1252 bytes, here plain ASCII).
     const std::string& Pfad() const;
 
+    // The folder of the room file the start room came from (Windows-1252,
+    // ending in "/"): a next room not found as stored is looked for there.
+    void SetzeRaumordner(const std::string& ordner);
+
     // Translates and runs `programm` (Windows-1252 bytes, lines ended by
     // CR LF) in `start`, as "Programmstart" does at full speed.
     Laufergebnis Pruefe(const Raummodell& start, const std::string& programm, bool protokoll);

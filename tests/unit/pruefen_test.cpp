@@ -312,6 +312,39 @@ TEST_F(Befehl, UnlesbareDateienImOrdner) {
     EXPECT_EQ(Rufe({ordner.datei("r.raum"), abgabe + "b.programm"}), 0);
 }
 
+// Three rooms chained by their goals, made in one folder and then moved to
+// another: the chain still runs through, by absolute and by relative names.
+TEST_F(Befehl, RaumketteNachDemKopieren) {
+    namespace fs = std::filesystem;
+    for (const bool relativ : {false, true}) {
+        SCOPED_TRACE(relativ ? "relative names" : "absolute names");
+        const std::string alt = ordner.datei("alt/"), neu = ordner.datei(relativ ? "neu-rel/" : "neu-abs/");
+        fs::create_directory(alt);
+        // Each room: the goal one cell above the start, then the next room.
+        const char* const namen[] = {"eins.raum", "zwei.raum", "drei.raum"};
+        for (int n = 0; n < 3; ++n) {
+            Raummodell r;
+            r.LeererRaum();
+            r.ZielX = 0;
+            r.ZielY = 18;
+            r.ZielPunkteAktiv = false;
+            r.ZielRaumAktiv = n < 2;
+            if (n < 2) r.ZielRaumDatei = (relativ ? std::string() : alt) + namen[n + 1];
+            SchreibeAlles(alt + namen[n], RaumText(r));
+        }
+        fs::rename(alt, neu);
+        SchreibeAlles(ordner.datei("drei.programm"), Programm({":VARIABLEN", ":START", "vor", "vor", "vor"}));
+        EXPECT_EQ(Rufe({neu + "eins.raum", ordner.datei("drei.programm")}), 0) << aus.str();
+        EXPECT_EQ(Zeilen(aus.str()), (std::vector<std::string>{Ziel, "drei.programm: Ziel erreicht",
+                                                               "1 Programme, 1 erreicht, 0 nicht erreicht"}));
+        // Only the first two steps reach a goal with a next room: two steps
+        // do not get to the end of the chain.
+        SchreibeAlles(ordner.datei("zwei.programm"), Programm({":VARIABLEN", ":START", "vor", "vor"}));
+        EXPECT_EQ(Rufe({neu + "eins.raum", ordner.datei("zwei.programm")}), 1);
+        EXPECT_EQ(Zeilen(aus.str()).front(), Ende);
+    }
+}
+
 TEST(Ausgabe, EinzeiligeNamenUndMeldungen) {
     const std::pair<std::string, std::string> faelle[] = {
         {"a.programm", "a.programm"},
