@@ -12,6 +12,7 @@
 #include "Pruefung.h"
 #include "PngDatei.h"
 #include "grund/Dateien.h"
+#include "grund/Version.h"
 #include "editor/Programmdatei.h"
 #include "room/Roboter.h"
 
@@ -22,11 +23,27 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const Aufruf =
-    "Aufruf: rudo-pruefen [--protokoll] [--bild BILD.png] RAUMDATEI PROGRAMMDATEI|ORDNER ...\n"
+    "Aufruf: rudo-pruefen [OPTIONEN] RAUMDATEI PROGRAMMDATEI|ORDNER ...\n"
     "  Führt jedes Programm im Raum aus und meldet, ob Rudo das Ziel erreicht.\n"
     "  Ein Ordner steht für alle Dateien *.programm darin, nach Namen sortiert.\n"
+    "  Ein Folgeraum, den es unter dem gespeicherten Namen nicht gibt, wird unter\n"
+    "  seinem Dateinamen im Ordner des Raums gesucht, der ihn nennt.\n"
+    "\n"
+    "Optionen:\n"
     "  --protokoll     eine Zeile je ausgeführtem Schritt\n"
-    "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n";
+    "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n"
+    "  --version       die Version von rudo-pruefen\n"
+    "  -h, --hilfe, --help  dieser Text\n"
+    "  --              alles Weitere sind Dateien, auch wenn es mit - beginnt\n"
+    "\n"
+    "Ausgabe: je Programm seine Meldungen und die Zeile \"DATEI: Ziel erreicht\",\n"
+    "  \"DATEI: Ziel nicht erreicht\" oder \"DATEI: nicht lesbar (GRUND)\", am Ende\n"
+    "  \"N Programme, R erreicht, F nicht erreicht\". Steuerzeichen in Namen und\n"
+    "  Meldungen erscheinen als \\n, \\r, \\t, \\xNN.\n"
+    "\n"
+    "Rückgabewert: 0 alle erreicht, 1 mindestens eines nicht erreicht,\n"
+    "  2 Aufruffehler oder eine Programmdatei nicht lesbar,\n"
+    "  128 + Nummer des Signals nach SIGINT, SIGTERM, SIGHUP oder SIGPIPE.\n";
 
 std::string Zitat(const std::string& s) { return "\u201E" + Einzeilig(s) + "\u201C"; }
 
@@ -129,6 +146,9 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             optionenEnde = true;
         } else if (a == "--hilfe" || a == "-h" || a == "--help") {
             aus << Aufruf;
+            return 0;
+        } else if (a == "--version") {
+            aus << "rudo-pruefen " << RudoVersion << '\n';
             return 0;
         } else if (a == "--protokoll") {
             protokoll = true;
