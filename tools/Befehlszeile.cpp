@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Ergebnis.h"
+#include "JsonAusgabe.h"
 #include "Pruefung.h"
 #include "PngDatei.h"
 #include "grund/Dateien.h"
@@ -32,6 +34,7 @@ const char* const Aufruf =
     "Optionen:\n"
     "  --protokoll     eine Zeile je ausgeführtem Schritt\n"
     "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n"
+    "  --json          statt der Zeilen ein JSON-Dokument mit allen Ergebnissen\n"
     "  --version       die Version von rudo-pruefen\n"
     "  -h, --hilfe, --help  dieser Text\n"
     "  --              alles Weitere sind Dateien, auch wenn es mit - beginnt\n"
@@ -131,10 +134,21 @@ bool Schreibbar(const std::string& name) {
     return true;
 }
 
+// Takes the value of an option that needs one (`--bild DATEI`).
+bool Wert(const std::vector<std::string>& argumente, std::size_t& i, std::string& wert, const char* braucht,
+          std::ostream& fehler) {
+    if (i + 1 >= argumente.size() || argumente[i + 1].empty()) {
+        fehler << "rudo-pruefen: " << argumente[i] << " braucht " << braucht << ".\n" << Aufruf;
+        return false;
+    }
+    wert = argumente[++i];
+    return true;
+}
+
 } // namespace
 
 int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
-    bool protokoll = false;
+    bool protokoll = false, json = false;
     std::string bild;
     std::vector<std::string> frei;
     bool optionenEnde = false;
@@ -152,12 +166,10 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             return 0;
         } else if (a == "--protokoll") {
             protokoll = true;
+        } else if (a == "--json") {
+            json = true;
         } else if (a == "--bild") {
-            if (i + 1 >= argumente.size() || argumente[i + 1].empty()) {
-                fehler << "rudo-pruefen: --bild braucht den Namen der Bilddatei.\n" << Aufruf;
-                return 2;
-            }
-            bild = argumente[++i];
+            if (!Wert(argumente, i, bild, "den Namen der Bilddatei", fehler)) return 2;
         } else {
             fehler << "rudo-pruefen: Unbekannte Option " << Zitat(a) << ".\n" << Aufruf;
             return 2;
@@ -192,36 +204,43 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
     }
 
-    Pruefer pruefer(aus);
+    // With --json the text lines go nowhere; the document follows the runs.
+    std::ostream nichts(nullptr);
+    std::ostream& text = json ? nichts : aus;
+    Pruefer pruefer(text);
     if (!pruefer.Bereit()) return Fehler(fehler, "Es konnte kein temporärer Ordner angelegt werden.");
     pruefer.SetzeRaumordner(OrdnerDerDatei(raumPfad));
 
-    int erreicht = 0, nichtLesbar = 0;
+    Klassenergebnis klasse;
+    klasse.raum = fs::path(frei[0]).filename().string();
     Raummodell letzter = raum.m;
     for (const auto& d : dateien) {
-        const std::string name = Einzeilig(fs::path(d).filename().string());
-        std::string text;
-        const std::string grund = LiesProgramm(d, text);
-        if (!grund.empty()) {
-            aus << name << ": nicht lesbar (" << grund << ")\n";
-            ++nichtLesbar;
-            continue;
+        Programmergebnis p;
+        p.name = fs::path(d).filename().string();
+        std::string programm;
+        p.grund = LiesProgramm(d, programm);
+        if (!p.grund.empty()) {
+            text << Einzeilig(p.name) << ": nicht lesbar (" << p.grund << ")\n";
+            ++klasse.nichtLesbar;
+        } else {
+            p.lauf = pruefer.Pruefe(raum.m, programm, protokoll);
+            text << Einzeilig(p.name) << (p.lauf.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
+            if (p.lauf.erreicht) ++klasse.erreicht;
+            letzter = p.lauf.ende;
         }
-        const Laufergebnis e = pruefer.Pruefe(raum.m, text, protokoll);
-        aus << name << (e.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
-        if (e.erreicht) ++erreicht;
-        letzter = e.ende;
+        klasse.programme.push_back(std::move(p));
     }
-    const int anzahl = static_cast<int>(dateien.size());
-    aus << anzahl << " Programme, " << erreicht << " erreicht, " << anzahl - erreicht << " nicht erreicht";
-    if (nichtLesbar > 0) aus << " (davon " << nichtLesbar << " nicht lesbar)";
-    aus << '\n';
+    text << klasse.anzahl() << " Programme, " << klasse.erreicht << " erreicht, " << klasse.nichtErreicht()
+         << " nicht erreicht";
+    if (klasse.nichtLesbar > 0) text << " (davon " << klasse.nichtLesbar << " nicht lesbar)";
+    text << '\n';
+    if (json) aus << JsonDokument(klasse);
     aus.flush();
 
-    if (!bildPfad.empty() && nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder())))
+    if (!bildPfad.empty() && klasse.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder())))
         return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
-    if (nichtLesbar > 0) return 2;
-    return erreicht == anzahl ? 0 : 1;
+    if (klasse.nichtLesbar > 0) return 2;
+    return klasse.erreicht == klasse.anzahl() ? 0 : 1;
 }
 
 } // namespace rudo::pruefen

@@ -28,23 +28,40 @@ public:
     TextMeldungen(std::ostream& aus, const std::string& programm, Phase& phase, int32_t& start, int32_t& laenge)
         : aus_(aus), programm_(programm), phase_(phase), start_(start), laenge_(laenge) {}
     bool zielGemeldet = false;
+    std::vector<Meldung> gezeigt;
 
     void Zeige(const std::string& text, const std::string& titel) override {
-        aus_ << Einzeilig(titel) << ": " << Einzeilig(text) << '\n';
+        Meldung m{titel, text, false, {}};
         if (text == ZielMeldung && titel == ZielTitel) zielGemeldet = true;
         if (phase_ == Phase::Uebersetzen) {
-            const Textstelle s = StelleDerAuswahl(programm_, start_, laenge_);
-            aus_ << "  Zeile " << s.zeile << ", Zeichen " << s.von << "\u2013" << s.bis << ": \""
-                 << Einzeilig(Utf8Aus1252(s.text)) << "\"\n";
+            m.mitStelle = true;
+            m.stelle = StelleDerAuswahl(programm_, start_, laenge_);
         }
+        Schreibe(m);
+        gezeigt.push_back(std::move(m));
     }
     // No run asks a question; a question would be answered "Nein".
     bool FrageJaNein(const std::string& text, const std::string& titel) override {
-        aus_ << Einzeilig(titel) << ": " << Einzeilig(text) << " (Nein)\n";
+        Meldung m{titel, text + " (Nein)", false, {}};
+        Schreibe(m);
+        gezeigt.push_back(std::move(m));
         return false;
+    }
+    // The step limit's end, told like a message.
+    void Abbruch(int32_t schritte) {
+        Meldung m{"Abbruch", "Der Lauf hat nach " + std::to_string(schritte) + " Schritten nicht geendet.", false, {}};
+        Schreibe(m);
+        gezeigt.push_back(std::move(m));
     }
 
 private:
+    void Schreibe(const Meldung& m) {
+        aus_ << Einzeilig(m.titel) << ": " << Einzeilig(m.text) << '\n';
+        if (m.mitStelle)
+            aus_ << "  Zeile " << m.stelle.zeile << ", Zeichen " << m.stelle.von << "\u2013" << m.stelle.bis << ": \""
+                 << Einzeilig(Utf8Aus1252(m.stelle.text)) << "\"\n";
+    }
+
     std::ostream& aus_;
     const std::string& programm_;
     Phase& phase_;
@@ -185,6 +202,7 @@ Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& program
     i.raum.m.RoboterPunkte = 0;
     i.raum.Raumordner = i.raumordner;
     i.meldungen.zielGemeldet = false;
+    i.meldungen.gezeigt.clear();
     i.fenster.timerLaeuft = false;
     i.fenster.gestoppt = false;
     i.fenster.ende = start;
@@ -195,7 +213,7 @@ Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& program
     const Programmtabellen& t = i.ip.Tabellen();
     while (i.fenster.timerLaeuft && i.ip.Modus() == Bedienmodus::Lauf) {
         if (e.schritte >= i.schrittGrenze) {
-            i.aus << "Abbruch: Der Lauf hat nach " << e.schritte << " Schritten nicht geendet.\n";
+            i.meldungen.Abbruch(e.schritte);
             e.abgebrochen = true;
             i.ip.Command2();
             break;
@@ -221,6 +239,8 @@ Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& program
     i.ip.KillTempFiles();
     e.erreicht = i.meldungen.zielGemeldet && !e.abgebrochen;
     e.ende = i.fenster.gestoppt ? i.fenster.ende : i.raum.m;
+    e.meldungen = std::move(i.meldungen.gezeigt);
+    i.meldungen.gezeigt.clear();
     return e;
 }
 
@@ -243,6 +263,16 @@ Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t 
     stelle.bis = l > 0 ? static_cast<int32_t>(s - zeilenAnfang + l) : stelle.von;
     stelle.text = programm.substr(s, l);
     return stelle;
+}
+
+std::string AlsUtf8(const std::string& bytes) {
+    char32_t z = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t laenge = DekodiereUtf8(bytes, pos, z);
+        if (laenge == 0) return Utf8Aus1252(bytes);
+        pos += laenge;
+    }
+    return bytes;
 }
 
 std::string Einzeilig(const std::string& text) {

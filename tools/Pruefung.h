@@ -49,11 +49,25 @@ Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t 
 // \u0080..\u009F. A name or message can then never start a line of its own.
 std::string Einzeilig(const std::string& text);
 
+// `bytes` unchanged when they are valid UTF-8, else read as Windows-1252:
+// a file name of any bytes as text.
+std::string AlsUtf8(const std::string& bytes);
+
+// A message as the desktop program would show it (UTF-8); a parser error
+// also has the place it marks in the program text.
+struct Meldung {
+    std::string titel;
+    std::string text;
+    bool mitStelle = false;
+    Textstelle stelle;  // its text: Windows-1252 bytes
+};
+
 struct Laufergebnis {
     bool erreicht = false;     // the goal message was shown
     bool abgebrochen = false;  // the step limit ended the run
     int32_t schritte = 0;      // ticks of the execution timer
     Raummodell ende;           // the room as it stood when the run ended
+    std::vector<Meldung> meldungen;  // in the order shown, the step limit's last
 };
 
 // Runs programs one after the other in a private temporary folder that
