@@ -8,7 +8,8 @@ PAKETE=(cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-
         xvfb xdotool imagemagick x11-utils fonts-dejavu-core
         clang libclang-rt-14-dev
         libpng-dev
-        nlohmann-json3-dev python3)
+        nlohmann-json3-dev python3
+        chromium)
 fehlend=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Bericht.h"
 #include "Ergebnis.h"
 #include "JsonAusgabe.h"
 #include "Pruefung.h"
@@ -35,6 +36,8 @@ const char* const Aufruf =
     "  --protokoll     eine Zeile je ausgeführtem Schritt\n"
     "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n"
     "  --json          statt der Zeilen ein JSON-Dokument mit allen Ergebnissen\n"
+    "  --bericht DATEI.html  ein Klassenbericht als eine HTML-Seite, mit einem Bild\n"
+    "                  des Raums am Ende jedes Laufs\n"
     "  --version       die Version von rudo-pruefen\n"
     "  -h, --hilfe, --help  dieser Text\n"
     "  --              alles Weitere sind Dateien, auch wenn es mit - beginnt\n"
@@ -149,7 +152,7 @@ bool Wert(const std::vector<std::string>& argumente, std::size_t& i, std::string
 
 int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
     bool protokoll = false, json = false;
-    std::string bild;
+    std::string bild, bericht;
     std::vector<std::string> frei;
     bool optionenEnde = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -170,6 +173,8 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             json = true;
         } else if (a == "--bild") {
             if (!Wert(argumente, i, bild, "den Namen der Bilddatei", fehler)) return 2;
+        } else if (a == "--bericht") {
+            if (!Wert(argumente, i, bericht, "den Namen der HTML-Datei", fehler)) return 2;
         } else {
             fehler << "rudo-pruefen: Unbekannte Option " << Zitat(a) << ".\n" << Aufruf;
             return 2;
@@ -203,6 +208,9 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
         if (!PfadAusSystemName(bild, bildPfad) || !Schreibbar(bild))
             return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
     }
+    std::string berichtPfad;
+    if (!bericht.empty() && (!PfadAusSystemName(bericht, berichtPfad) || !Schreibbar(bericht)))
+        return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
 
     // With --json the text lines go nowhere; the document follows the runs.
     std::ostream nichts(nullptr);
@@ -227,6 +235,7 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             text << Einzeilig(p.name) << (p.lauf.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
             if (p.lauf.erreicht) ++klasse.erreicht;
             letzter = p.lauf.ende;
+            if (!berichtPfad.empty()) p.bild = PngBytes(ZeichneRaum(p.lauf.ende, StandardBilder()));
         }
         klasse.programme.push_back(std::move(p));
     }
@@ -239,6 +248,8 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
 
     if (!bildPfad.empty() && klasse.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder())))
         return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
+    if (!berichtPfad.empty() && !SchreibeDateiSicher(berichtPfad, BerichtHtml(klasse)))
+        return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
     if (klasse.nichtLesbar > 0) return 2;
     return klasse.erreicht == klasse.anzahl() ? 0 : 1;
 }

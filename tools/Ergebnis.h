@@ -12,6 +12,7 @@ struct Programmergebnis {
     std::string name;   // the file's name without its folder, as the file system has it
     std::string grund;  // why it could not be read; "" when it was read and run
     Laufergebnis lauf;  // the run, when it was read
+    std::string bild;   // PNG bytes of the room at the end (for the report only)
 };
 
 struct Klassenergebnis {

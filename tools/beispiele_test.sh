@@ -51,7 +51,7 @@ pruefe aufruf 2 "" "$pruefen" "$beispiele/beispiel.raum"
 # The version from the build, and a help that names every option.
 "$pruefen" --version | grep -qxE 'rudo-pruefen [0-9]+\.[0-9]+\.[0-9]+' || { echo "FEHLER: --version"; fehler=1; }
 hilfe=$("$pruefen" --help) || { echo "FEHLER: --help endet nicht mit 0"; fehler=1; }
-for option in --protokoll --bild --json --version --hilfe --help; do
+for option in --protokoll --bild --json --bericht --version --hilfe --help; do
     grep -q -- "$option" <<<"$hilfe" || { echo "FEHLER: --help nennt $option nicht"; fehler=1; }
 done
 rm -rf "$tmp" "$stderr"
