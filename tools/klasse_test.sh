@@ -76,14 +76,17 @@ rc=${PIPESTATUS[0]}
 [ -z "$(ls -A "$TMPDIR")" ] || { falsch "PIPE: privater Ordner bleibt"; rm -rf "${TMPDIR:?}"/*; }
 
 # A file its user may not read, among readable ones. As root every file is
-# readable, so the checker then runs as nobody.
+# readable, so the checker then runs as nobody, from copies it can reach
+# (the source tree may lie in a folder only root may enter).
 mkdir "$tmp/abgabe"
 cp "$beispiele/programme/"*.programm "$tmp/abgabe/"
+cp "$pruefen" "$tmp/rudo-pruefen"; cp "$beispiele/beispiel.raum" "$tmp/beispiel.raum"
+chmod 755 "$tmp/rudo-pruefen"; chmod 644 "$tmp/beispiel.raum"
 cp "$tmp/abgabe/ziel.programm" "$tmp/abgabe/geheim.programm"
 chmod 755 "$tmp/abgabe"; chmod 644 "$tmp/abgabe/"*; chmod 000 "$tmp/abgabe/geheim.programm"
 als=()
 [ "$(id -u)" = 0 ] && als=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-aus=$("${als[@]}" "$pruefen" "$beispiele/beispiel.raum" "$tmp/abgabe" 2>&1); rc=$?
+aus=$("${als[@]}" "$tmp/rudo-pruefen" "$tmp/beispiel.raum" "$tmp/abgabe" 2>&1); rc=$?
 [ "$rc" = 2 ] || falsch "unlesbar: Status $rc (erwartet 2)"
 erwartet="fehler.programm: Ziel nicht erreicht
 geheim.programm: nicht lesbar (keine Leseberechtigung)
