@@ -9,7 +9,9 @@ PAKETE=(cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-
         clang libclang-rt-14-dev
         libpng-dev
         nlohmann-json3-dev python3
-        chromium)
+        chromium
+        time
+        dpkg-dev lintian desktop-file-utils appstream help2man librsvg2-bin libxml2-utils file binutils)
 fehlend=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -15,6 +15,7 @@
 #include "ui/Raumbearbeitung.h"
 
 class QAction;
+class QString;
 
 namespace rudo {
 
@@ -39,12 +40,22 @@ public:
     // The exit, run by the main window's close.
     void Beenden();
 
+    // The end of the session from outside (a signal, the session manager):
+    // the open message box or dialog closed, a run, single step or manual
+    // control stopped as "Programmstopp" stops it (the room put back), then
+    // the exit as "Ende" runs it.
+    void EndeVonAussen();
+
     // Click of the menu item `Editirmodus` (its checked state already
     // changed, as a checkable menu item does).
     void EditirmodusGeklickt(bool an);
     bool Editirmodus() const;
     // The menu item's Tag: the speed label's text set aside in edit mode.
     QString EditirmodusTag() const;
+
+    // Loads a file named on the command line as "Laden" would, after the
+    // start-up: a *.programm as the program, anything else as a room.
+    void OeffneDatei(const QString& datei);
 
     // The modal goal dialog "Ziel definieren".
     void ZielDefinieren();
@@ -64,6 +75,7 @@ public:
 private:
     void Verdrahten();
     void SetzeGeschwindigkeit(int32_t wert);
+    void EndeVonAussenFortsetzen(int versuche);
 
     Modul& modul_;
     Meldungen& meldungen_;
@@ -77,6 +89,7 @@ private:
     std::unique_ptr<Dateidialog> eigenerZielDialog_;
     Dateidialog* commonDialog1_;
     QAction* editirmodus_;
+    bool endeVonAussen_ = false;
 };
 
 } // namespace rudo
