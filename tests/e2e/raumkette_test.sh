@@ -2,7 +2,9 @@
 # A chain of three rooms made in one folder and then moved elsewhere (as a
 # teacher copies it onto a stick): started with the first room, the program
 # runs through all three to the goal message. Each room's goal is the cell
-# above the start and names the next room by the path it had when made.
+# above the start and names the next room by the path it had when made; a
+# second chain names them by bare relative names and is opened from the
+# command line, from another folder.
 # Screenshots go to $RUDO_BILDER when it is set.
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
@@ -35,23 +37,42 @@ cp "$STICK/eins.raum" "$A/LastRaum.Dat"
 printf '%s\r\n\r\n100\r\n' "$STICK/eins.raum" >"$A/Last.Dat"
 printf ':VARIABLEN\r\n:START\r\nvor\r\nvor\r\nvor\r\nlinksdrehen\r\nvor\r\n' >"$A/LastProgramm.Dat"
 
+# lauf <first room>: "Programmstart" (Command1 at 136,64, 105x17), the goal
+# message, OK, then "Ende".
+lauf() {
+  HAUPT=$(warte_fenster 'RUDO - .*eins\.raum.*'); PANEL=$(warte_fenster 'Bedienungsschaltfläche')
+  pruefe "the program starts with the first room of the copied chain" test -n "$HAUPT" -a -n "$PANEL"
+  eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+  xdotool mousemove $((X + 136 + 50)) $((Y + 64 + 8)) click 1
+  MELDUNG=$(warte_fenster 'Hinweis|Fehler')
+  bild "raumkette-ziel-$(basename "$(dirname "$1")")"
+  pruefe "the run ends with a message" test -n "$MELDUNG"
+  pruefe "the message is the goal's (Hinweis), not a load error (Fehler)" \
+    test "$(xdotool getwindowname "$MELDUNG" 2>/dev/null)" = Hinweis
+  [ -n "$MELDUNG" ] && { xdotool windowfocus --sync "$MELDUNG" 2>/dev/null; xdotool key --clearmodifiers Return; }
+  sleep 0.3
+  pruefe "the title still names the first room" test "$(xdotool getwindowname "$HAUPT")" = "RUDO - \"$1\""
+  menue "$HAUPT" 30 Up Return
+  pruefe "the exit ends the program" warte_ende "$RUDO"
+  pruefe "the room's stored next room is unchanged" cmp -s "$1" "$A/LastRaum.Dat"
+}
+
 starte_xvfb
 (cd "$A" && exec ./rudo) & RUDO=$!
-HAUPT=$(warte_fenster 'RUDO - .*eins\.raum.*'); PANEL=$(warte_fenster 'Bedienungsschaltfläche')
-pruefe "the program starts with the first room of the copied chain" test -n "$HAUPT" -a -n "$PANEL"
+lauf "$STICK/eins.raum"
 
-# "Programmstart" (Command1 at 136,64, 105x17).
-eval "$(xdotool getwindowgeometry --shell "$PANEL")"
-xdotool mousemove $((X + 136 + 50)) $((Y + 64 + 8)) click 1
-MELDUNG=$(warte_fenster 'Hinweis|Fehler')
-bild raumkette-ziel
-pruefe "the run ends with a message" test -n "$MELDUNG"
-pruefe "the message is the goal's (Hinweis), not a load error (Fehler)" \
-  test "$(xdotool getwindowname "$MELDUNG" 2>/dev/null)" = Hinweis
-[ -n "$MELDUNG" ] && { xdotool windowfocus --sync "$MELDUNG" 2>/dev/null; xdotool key --clearmodifiers Return; }
-sleep 0.3
-pruefe "the title still names the first room" test "$(xdotool getwindowname "$HAUPT")" = "RUDO - \"$STICK/eins.raum\""
-menue "$HAUPT" 30 Up Return
-pruefe "the exit ends the program" warte_ende "$RUDO"
-pruefe "the room's stored next room is unchanged" cmp -s "$STICK/eins.raum" "$A/LastRaum.Dat"
+# The relative chain, opened as "rudo ../stick2/eins.raum" from a folder
+# beside it; the last state of the first start is thrown away.
+LEHRER="$ARBEIT/lehrer2"; STICK2="$ARBEIT/stick2"
+mkdir "$LEHRER"
+raum "$LEHRER/eins.raum" zwei.raum
+raum "$LEHRER/zwei.raum" drei.raum
+raum "$LEHRER/drei.raum" ""
+mv "$LEHRER" "$STICK2"
+rm -f "$A/LastRaum.Dat" "$A/Last.Dat"
+printf '\r\n\r\n100\r\n' >"$A/Last.Dat"
+printf ':VARIABLEN\r\n:START\r\nvor\r\nvor\r\nvor\r\nlinksdrehen\r\nvor\r\n' >"$A/LastProgramm.Dat"
+mkdir "$ARBEIT/woanders"
+(cd "$ARBEIT/woanders" && exec "$A/rudo" ../stick2/eins.raum) & RUDO=$!
+lauf "$STICK2/eins.raum"
 exit $FEHLER
