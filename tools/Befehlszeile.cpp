@@ -102,7 +102,7 @@ std::string GrundNichtLesbar(const std::string& name) {
     ::close(fd);
     if (gelesen && S_ISDIR(st.st_mode)) return "ein Ordner";
     if (gelesen && !S_ISREG(st.st_mode)) return "keine gewöhnliche Datei";
-    if (gelesen && st.st_size > (16 << 20)) return "größer als 16 MiB";
+    if (gelesen && static_cast<std::size_t>(st.st_size) > GroessteLesbareDatei) return "größer als 16 MiB";
     return "Lesefehler";
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <sstream>
 
 #include "Befehlszeile.h"
 #include "Pruefung.h"
+#include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "hilfen/Sprachumgebung.h"
@@ -286,6 +288,9 @@ TEST_F(Befehl, UnlesbareDateienImOrdner) {
     fs::create_directory(abgabe + "d.programm");
     fs::create_symlink("e.programm", abgabe + "e.programm");
     fs::create_symlink("gibtsnicht", abgabe + "f.programm");
+    // Over the read bound (sparse: it takes no disk space).
+    { std::ofstream(abgabe + "g.programm"); }
+    fs::resize_file(abgabe + "g.programm", GroessteLesbareDatei + 1);
     // A name that would forge a result line and a summary of its own.
     SchreibeAlles(abgabe + "x: Ziel erreicht\n9 Programme, 9 erreicht, 0 nicht erreicht\ny.programm",
                   LeseAlles(abgabe + "b.programm"));
@@ -298,11 +303,11 @@ TEST_F(Befehl, UnlesbareDateienImOrdner) {
                   Wand, "a.programm: Ziel nicht erreicht", Ziel, "b.programm: Ziel erreicht",
                   "c.programm: nicht lesbar (keine gewöhnliche Datei)", "d.programm: nicht lesbar (ein Ordner)",
                   "e.programm: nicht lesbar (symbolische Verweise im Kreis)",
-                  "f.programm: nicht lesbar (nicht vorhanden)", Ziel,
+                  "f.programm: nicht lesbar (nicht vorhanden)", "g.programm: nicht lesbar (größer als 16 MiB)", Ziel,
                   "x: Ziel erreicht\\n9 Programme, 9 erreicht, 0 nicht erreicht\\ny.programm: Ziel erreicht",
                   "\xE6\x97\xA5.programm: nicht lesbar (Name mit Zeichen außerhalb von Windows-1252)",
                   "\\xfc.programm: nicht lesbar (Name mit Zeichen außerhalb von Windows-1252)",
-                  "9 Programme, 2 erreicht, 7 nicht erreicht (davon 6 nicht lesbar)"}));
+                  "10 Programme, 2 erreicht, 8 nicht erreicht (davon 7 nicht lesbar)"}));
     EXPECT_EQ(fehler.str(), "");
 
     // A file named on the command line is treated the same; all readable
