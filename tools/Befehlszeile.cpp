@@ -116,11 +116,13 @@ std::string LiesProgramm(const std::string& datei, std::string& text) {
 
 // Whether a file can be saved under `name` the way SchreibeDateiSicher saves:
 // an existing target is a regular file open for writing (and is not
-// changed), and a new file can be made beside it (made and removed again).
+// changed) that carries a write permission at all (a read-only file stays
+// so, for root too), and a new file can be made beside it (made and removed
+// again).
 bool Schreibbar(const std::string& name) {
     struct stat st {};
     if (::stat(name.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return false;
+        if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
         const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return false;
         ::close(fd);

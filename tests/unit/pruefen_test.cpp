@@ -266,7 +266,14 @@ TEST_F(Befehl, AufrufUndDateifehler) {
          "Das Bild"},
         {"bildUnterDatei", {"--bild", ordner.datei("r.raum/x.png"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
          "Das Bild"},
+        {"bildSchreibgeschuetzt", {"--bild", ordner.datei("alt.png"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
+         "Das Bild"},
+        {"berichtIstOrdner", {"--bericht", ordner.datei("leer"), ordner.datei("r.raum"), ordner.datei("abgabe")},
+         "Der Bericht"},
+        {"berichtOhneName", {ordner.datei("r.raum"), ordner.datei("abgabe"), "--bericht"}, "--bericht braucht"},
     };
+    SchreibeAlles(ordner.datei("alt.png"), "alt");
+    std::filesystem::permissions(ordner.datei("alt.png"), std::filesystem::perms::owner_read);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Rufe(f.argumente), 2);
@@ -277,6 +284,7 @@ TEST_F(Befehl, AufrufUndDateifehler) {
     Rufe({"--bild", ordner.datei("leer/x.png/"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")});
     EXPECT_EQ(aus.str(), "");
     EXPECT_TRUE(std::filesystem::is_empty(ordner.datei("leer")));
+    EXPECT_EQ(LeseAlles(ordner.datei("alt.png")), "alt");
 }
 
 // A teacher's folder holds odd files: each is reported in its place, the
