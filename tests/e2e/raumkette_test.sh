@@ -42,7 +42,7 @@ printf ':VARIABLEN\r\n:START\r\nvor\r\nvor\r\nvor\r\nlinksdrehen\r\nvor\r\n' >"$
 lauf() {
   HAUPT=$(warte_fenster 'RUDO - .*eins\.raum.*'); PANEL=$(warte_fenster 'Bedienungsschaltfläche')
   pruefe "the program starts with the first room of the copied chain" test -n "$HAUPT" -a -n "$PANEL"
-  eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+  innen "$PANEL"
   xdotool mousemove $((X + 136 + 50)) $((Y + 64 + 8)) click 1
   MELDUNG=$(warte_fenster 'Hinweis|Fehler')
   bild "raumkette-ziel-$(basename "$(dirname "$1")")"
