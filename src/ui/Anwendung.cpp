@@ -197,10 +197,10 @@ void Anwendung::ErsteAnordnungSetzen() {
     SetzeAussenrahmen(*hauptform_, a.hauptform);
     SetzeAussenrahmen(*programm_, a.programm);
     SetzeAussenrahmen(*bedienung_, a.bedienung);
-    // Nothing has recorded the palette's place yet: it opens where the panel
-    // stands, not in the screen's corner over the main window's menus.
-    modul_.Positionen.EditorBedienungLeft = InTwips(a.bedienung.x());
-    modul_.Positionen.EditorBedienungTop = InTwips(a.bedienung.y());
+    // Nothing has recorded the palette's place yet: when edit mode is first
+    // entered it opens where the panel stands, not in the screen's corner
+    // over the main window's menus. Form.Dat keeps 0 for it until then.
+    ersterPalettenort_ = a.bedienung.topLeft();
 }
 
 void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
@@ -268,6 +268,11 @@ void Anwendung::EditirmodusGeklickt(bool an) {
         b.Tag = "1";
         editirmodus_->setData(b.Label1()->text());
         b.close();
+        if (ersterPalettenort_) {
+            modul_.Positionen.EditorBedienungLeft = InTwips(ersterPalettenort_->x());
+            modul_.Positionen.EditorBedienungTop = InTwips(ersterPalettenort_->y());
+            ersterPalettenort_.reset();
+        }
         palette_->Oeffne(modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2);
         return;
     }

@@ -2,7 +2,9 @@
 // The start-up `Main`, and the application object: the main window, the
 // program window, the control panel and the edit palette, wired together;
 // the start-up's restore, the session save, the edit-mode switch and the exit.
+#include <QPoint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Letzterstand.h"
@@ -93,6 +95,8 @@ private:
     Dateidialog* commonDialog1_;
     QAction* editirmodus_;
     bool endeVonAussen_ = false;
+    // The first start's place for the palette, until edit mode is entered.
+    std::optional<QPoint> ersterPalettenort_;
 };
 
 } // namespace rudo

@@ -37,8 +37,7 @@ pruefe "LastRaum.Dat is the 3121-byte default room" test "$(stat -c %s "$A/LastR
 pruefe "Last.Dat starts with CR LF CR LF" test "$(head -c 4 "$A/Last.Dat" | od -An -tx1 | tr -d ' ')" = 0d0a0d0a
 pruefe "Last.Dat's speed line is 0" test "$(sed -n 3p "$A/Last.Dat" | tr -d '\r')" = 0
 pruefe "Form.Dat has eleven lines" test "$(wc -l < "$A/Form.Dat")" -eq 11
-pruefe "Form.Dat's palette place is the panel's (the palette never opened)" \
-  test "$(sed -n 10,11p "$A/Form.Dat")" = "$(sed -n 8,9p "$A/Form.Dat")"
+pruefe "Form.Dat's last two lines are \" 0\"" test "$(tail -n 2 "$A/Form.Dat" | tr -d '\r' | tr '\n' '|')" = " 0| 0|"
 
 # Second start on a room of its own: type a program, set the speed, move the windows.
 cp "$BEISPIEL" "$A/LastRaum.Dat"

@@ -95,7 +95,6 @@ private slots:
         QCOMPARE(app->hauptform().windowTitle(), QString("RUDO - \"Neu\""));
         QCOMPARE(app->programm().windowTitle(), QString("Editor - \"Neu\""));
         QCOMPARE(app->bedienung().Label1()->text(), QString("0"));
-        const QPoint ersterOrt = app->bedienung().pos();  // the first start's layout
         app->bedienung().move(40, 60);
         Aktion("Ende")->trigger();
         QVERIFY(!app->hauptform().isVisible());
@@ -108,9 +107,8 @@ private slots:
         QCOMPARE(form.size(), std::size_t(11));
         QCOMPARE(form[7], std::string(" 600"));
         QCOMPARE(form[8], std::string(" 900"));
-        // The palette never opened: its place is where the panel first stood.
-        QCOMPARE(form[9], " " + std::to_string(15 * ersterOrt.x()));
-        QCOMPARE(form[10], " " + std::to_string(15 * ersterOrt.y()));
+        QCOMPARE(form[9], std::string(" 0"));
+        QCOMPARE(form[10], std::string(" 0"));
     }
 
     // Everything the files hold comes back at start-up.
