@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
+#include "ui/Aufgaben.h"
 #include "ui/Editor.h"
 #include "ui/QtDateidialog.h"
 #include "ui/Text.h"
@@ -13,9 +15,15 @@
 namespace rudo {
 
 namespace {
+// The platform's dialog, opening beside the current file of its kind
+// (`datei`) or in the task folder.
 std::unique_ptr<Dateidialog> EigenerDialog(QWidget* eltern, const QString& filter,
-                                           const QString& endung, Meldungen& meldungen) {
-    return std::make_unique<QtDateidialog>(eltern, filter, endung, meldungen);
+                                           const QString& endung, Meldungen& meldungen,
+                                           const std::string& datei) {
+    auto dialog = std::make_unique<QtDateidialog>(eltern, filter, endung, meldungen);
+    dialog->SetzeOrdner(AufgabenOrdner(QCoreApplication::applicationDirPath()),
+                        [&datei] { return datei; });
+    return dialog;
 }
 } // namespace
 
@@ -29,11 +37,12 @@ Hauptform::Hauptform(Modul& modul, Meldungen& meldungen, Punkteanzeige& punkte,
       raum_(meldungen, *feld_, punkte),
       eigenerRaumDialog_(cdRaum ? nullptr
                                 : EigenerDialog(this, QStringLiteral("RUDO-Raum (*.raum)"),
-                                                QStringLiteral("raum"), meldungen)),
+                                                QStringLiteral("raum"), meldungen, modul.RaumDatei)),
       eigenerProgrammDialog_(
           cdProgramm ? nullptr
                      : EigenerDialog(this, QStringLiteral("RUDO-Programm (*.programm)"),
-                                     QStringLiteral("programm"), meldungen)),
+                                     QStringLiteral("programm"), meldungen,
+                                     modul.ProgrammDatei)),
       cdRaum_(cdRaum ? cdRaum : eigenerRaumDialog_.get()),
       cdProgramm_(cdProgramm ? cdProgramm : eigenerProgrammDialog_.get()),
       befehle_(raum_, *cdRaum_, modul.RaumDatei,

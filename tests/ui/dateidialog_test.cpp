@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "hilfen/Fakes.h"
+#include "ui/Aufgaben.h"
 #include "ui/QtDateidialog.h"
 #include "ui/QtMeldungen.h"
 #include "ui/Sprache.h"
@@ -100,6 +101,63 @@ private slots:
                          (std::vector<test::Meldung>{{"Der Dateiname ist ungültig.", "Fehler"}}));
             }
         }
+    }
+
+    // The dialog opens in the task folder until a file of its kind is
+    // current, then beside that file; after a choice without a current file
+    // (Neu) beside the file chosen last; a folder that has gone is passed
+    // over. The sidebar lists the task folder every time.
+    void oeffnetImAufgabenordnerOderBeiDerDatei() {
+        QDir(ordner).mkpath("aufgaben");
+        QDir(ordner).mkpath("klasse");
+        QDir(ordner).mkpath("weg");
+        const QString aufgaben = ordner + "/aufgaben";
+        std::string aktuell;
+        QtDateidialog dialog(nullptr, QStringLiteral("RUDO-Raum (*.raum)"), QStringLiteral("raum"), meldungen);
+        dialog.SetzeOrdner(aufgaben, [&aktuell] { return aktuell; });
+        // Shows the dialog, notes where it opened, then accepts `waehlen` in
+        // the folder `waehlenIn` or cancels when it is empty.
+        auto zeige = [&](const QString& waehlenIn, const QString& waehlen) {
+            QString geoeffnet;
+            bool seitenleiste = false;
+            ImDialog([&](QFileDialog& d) {
+                geoeffnet = d.directory().absolutePath();
+                seitenleiste = d.sidebarUrls().contains(QUrl::fromLocalFile(aufgaben));
+                if (waehlen.isEmpty()) {
+                    d.reject();
+                    return;
+                }
+                d.setDirectory(waehlenIn);
+                d.selectFile(waehlen);
+                QMetaObject::invokeMethod(&d, "accept");
+            });
+            std::string pfad;
+            dialog.ShowSave(pfad);
+            if (!seitenleiste) geoeffnet += " (ohne Aufgabenordner in der Seitenleiste)";
+            return geoeffnet;
+        };
+        QCOMPARE(zeige(QString(), QString()), aufgaben);
+        aktuell = (ordner + "/klasse/anna.raum").toStdString();
+        QCOMPARE(zeige(QString(), QString()), ordner + "/klasse");
+        aktuell.clear();
+        QCOMPARE(zeige(ordner + "/weg", "neu"), aufgaben);  // chooses weg/neu.raum
+        QCOMPARE(zeige(QString(), QString()), ordner + "/weg");
+        QVERIFY(QDir(ordner + "/weg").removeRecursively());
+        QCOMPARE(zeige(QString(), QString()), aufgaben);
+        aktuell = (ordner + "/weg/alt.raum").toStdString();
+        QCOMPARE(zeige(QString(), QString()), aufgaben);
+    }
+
+    // Beside the executable (a build, a copied folder) before the installed
+    // share/rudo/aufgaben; nothing when neither is there.
+    void aufgabenordnerFinden() {
+        QDir wurzel(ordner);
+        wurzel.mkpath("bin");
+        QCOMPARE(AufgabenOrdner(ordner + "/bin"), QString());
+        wurzel.mkpath("share/rudo/aufgaben");
+        QCOMPARE(AufgabenOrdner(ordner + "/bin"), ordner + "/share/rudo/aufgaben");
+        wurzel.mkpath("bin/aufgaben");
+        QCOMPARE(AufgabenOrdner(ordner + "/bin"), ordner + "/bin/aufgaben");
     }
 
     void meldungenAufDeutsch() {
