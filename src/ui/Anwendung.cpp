@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <cstdio>
 #include <string>
 
 #include "grund/Dateien.h"
+#include "grund/Version.h"
 #include "grund/Zahlen.h"
 #include "ui/Editor.h"
 #include "ui/Instanzsperre.h"
@@ -203,6 +205,10 @@ std::string Anwendung::RaumDatei() { return modul_.RaumDatei; }
 std::string Anwendung::ProgrammDatei() { return modul_.ProgrammDatei; }
 
 int Main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::printf("rudo %s\n", RudoVersion);
+        return 0;
+    }
     QApplication app(argc, argv);
     DeutschEinrichten(app);
     QtMeldungen meldungen;

@@ -9,6 +9,7 @@
 
 #include "ui/Aufgaben.h"
 #include "ui/Editor.h"
+#include "ui/Hilfe.h"
 #include "ui/QtDateidialog.h"
 #include "ui/Text.h"
 
@@ -107,12 +108,19 @@ void Hauptform::MenueBauen() {
                 });
     }
 
-    // The help items do nothing.
     QMenu* m5 = menue("M5", QStringLiteral("Hilfe"));
-    eintrag(m5, "HilfeAllgemein", QStringLiteral("Allgemein"));
-    eintrag(m5, "HilfeIndex", QStringLiteral("Index"));
+    connect(eintrag(m5, "HilfeAllgemein", QStringLiteral("Allgemein")), &QAction::triggered, this,
+            [this] { HilfeFenster().ZeigeAllgemein(); });
+    connect(eintrag(m5, "HilfeIndex", QStringLiteral("Index")), &QAction::triggered, this,
+            [this] { HilfeFenster().ZeigeIndex(); });
     trenner(m5, "S2");
-    eintrag(m5, "HilfeÜber", QStringLiteral("Über..."));
+    connect(eintrag(m5, "HilfeÜber", QStringLiteral("Über...")), &QAction::triggered, this,
+            [this] { UeberRudo(this); });
+}
+
+Hilfe& Hauptform::HilfeFenster() {
+    if (!hilfe_) hilfe_ = std::make_unique<Hilfe>(this);
+    return *hilfe_;
 }
 
 QAction* Hauptform::Aktion(const QString& name) const {
@@ -161,6 +169,7 @@ void Hauptform::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     if (BeimSchliessen) BeimSchliessen();
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 
