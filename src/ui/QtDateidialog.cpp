@@ -27,7 +27,13 @@ bool QtDateidialog::Zeige(bool speichern, std::string& pfad) {
     const QString start = Startordner();
     if (!start.isEmpty()) dialog.setDirectory(start);
     if (!aufgaben_.isEmpty()) {
-        QList<QUrl> seitenleiste = dialog.sidebarUrls();
+        // The dialog keeps its sidebar in the user's settings: folders there
+        // that have gone (a task folder of an older copy) are dropped.
+        QList<QUrl> seitenleiste;
+        for (const QUrl& eintrag : dialog.sidebarUrls())
+            if (!eintrag.isLocalFile() || eintrag.toLocalFile().isEmpty() ||
+                QFileInfo(eintrag.toLocalFile()).isDir())
+                seitenleiste.append(eintrag);
         seitenleiste.append(QUrl::fromLocalFile(aufgaben_));
         dialog.setSidebarUrls(seitenleiste);
     }

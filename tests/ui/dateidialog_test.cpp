@@ -37,7 +37,11 @@ class DateidialogTest : public QObject {
     QTemporaryDir* tmp = nullptr;
 
 private slots:
-    void initTestCase() { QVERIFY(DeutschEinrichten(*QCoreApplication::instance())); }
+    void initTestCase() {
+        // The dialog's settings (its sidebar) go to a test folder, not to the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(DeutschEinrichten(*QCoreApplication::instance()));
+    }
     void init() {
         meldungen = test::FakeMeldungen{};
         tmp = new QTemporaryDir;
@@ -146,6 +150,31 @@ private slots:
         QCOMPARE(zeige(QString(), QString()), aufgaben);
         aktuell = (ordner + "/weg/alt.raum").toStdString();
         QCOMPARE(zeige(QString(), QString()), aufgaben);
+    }
+
+    // The sidebar lives on in the settings; a task folder that has gone
+    // since (an older copy of the program) leaves it.
+    void seitenleisteOhneVerschwundeneOrdner() {
+        QDir(ordner).mkpath("alt/aufgaben");
+        QDir(ordner).mkpath("neu/aufgaben");
+        QtDateidialog dialog(nullptr, QStringLiteral("RUDO-Raum (*.raum)"), QStringLiteral("raum"), meldungen);
+        QList<QUrl> seitenleiste;
+        auto zeige = [&] {
+            ImDialog([&](QFileDialog& d) {
+                seitenleiste = d.sidebarUrls();
+                d.reject();
+            });
+            std::string pfad;
+            dialog.ShowOpen(pfad);
+        };
+        dialog.SetzeOrdner(ordner + "/alt/aufgaben", [] { return std::string(); });
+        zeige();
+        QVERIFY(seitenleiste.contains(QUrl::fromLocalFile(ordner + "/alt/aufgaben")));
+        QVERIFY(QDir(ordner + "/alt").removeRecursively());
+        dialog.SetzeOrdner(ordner + "/neu/aufgaben", [] { return std::string(); });
+        zeige();
+        QVERIFY(seitenleiste.contains(QUrl::fromLocalFile(ordner + "/neu/aufgaben")));
+        QVERIFY(!seitenleiste.contains(QUrl::fromLocalFile(ordner + "/alt/aufgaben")));
     }
 
     // Beside the executable (a build, a copied folder) before the installed
