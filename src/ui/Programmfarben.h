@@ -15,10 +15,16 @@ class Programmfarben : public QSyntaxHighlighter {
 public:
     explicit Programmfarben(QTextDocument* dokument);
 
+    enum class Art { Abschnitt, Befehl, Verzweigung, Kommentar, Zahl };
+    static QColor Farbe(Art art);
+
 protected:
     void highlightBlock(const QString& zeile) override;
 
 private:
+    // The part of the program a line stands in (the block state).
+    enum Zustand { Vorspann, Funktion, Deklarationen, Hauptteil };
+
     QTextCharFormat abschnitt_, befehl_, verzweigung_, kommentar_, zahl_;
 };
 

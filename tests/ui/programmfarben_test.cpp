@@ -13,6 +13,7 @@
 #include "hilfen/Fakes.h"
 #include "language/Interpreter.h"
 #include "room/Roboter.h"
+#include "ui/Programmfarben.h"
 #include "ui/Programmfenster.h"
 
 using namespace rudo;
@@ -61,6 +62,13 @@ struct Fenster {
     Raum raum{meldungen, ansicht, punkte};
     Interpreter ip;
 };
+
+// The colour painted on character `pos` of line `block`; invalid when none.
+QColor FarbeBei(QPlainTextEdit* text, int block, int pos) {
+    for (const QTextLayout::FormatRange& r : text->document()->findBlockByNumber(block).layout()->formats())
+        if (pos >= r.start && pos < r.start + r.length) return r.format.foreground().color();
+    return QColor();
+}
 
 bool HatFarben(QPlainTextEdit* text, int block) {
     return !text->document()->findBlockByNumber(block).layout()->formats().isEmpty();
@@ -149,6 +157,47 @@ private slots:
         }
         QCOMPARE(farbig->Auswahl(), schlicht->Auswahl());
         QCOMPARE(farbig->Auswahl(), (std::pair<int, int>(13, 14)));
+    }
+
+    // What is coloured, line by line, as the parser reads the sections: a
+    // mark only where it takes effect, a statement only where it is one.
+    void WasGefaerbtWird() {
+        using A = Programmfarben::Art;
+        const QColor keine;
+        struct Fall {
+            const char* zeile;
+            int stelle;
+            QColor farbe;
+        } faelle[] = {
+            {":START", 0, keine},  // before :VARIABLEN the line is dropped
+            {"vor", 0, keine},
+            {"FUNCTION f", 0, Programmfarben::Farbe(A::Abschnitt)},
+            {"  vor", 2, Programmfarben::Farbe(A::Befehl)},
+            {"END  FUNCTION", 5, Programmfarben::Farbe(A::Abschnitt)},
+            {": variablen", 2, Programmfarben::Farbe(A::Abschnitt)},
+            {"vor", 0, keine},  // a variable named VOR
+            {"feld(3,2)", 5, Programmfarben::Farbe(A::Zahl)},
+            {":START", 0, Programmfarben::Farbe(A::Abschnitt)},
+            {"vor 3", 0, keine},  // no statement
+            {"  nimm_auf   ' x", 2, Programmfarben::Farbe(A::Befehl)},
+            {"  nimm_auf   ' x", 13, Programmfarben::Farbe(A::Kommentar)},
+            {"IF 0", 0, Programmfarben::Farbe(A::Verzweigung)},
+            {"IF 0", 3, Programmfarben::Farbe(A::Zahl)},
+            {"else", 0, Programmfarben::Farbe(A::Verzweigung)},
+            {"END IF", 4, Programmfarben::Farbe(A::Verzweigung)},
+            {"IFX", 0, keine},
+            {"IF", 0, keine},
+            {":VARIABLEN", 0, keine},  // in the main part only a mark line
+            {"`vor", 1, Programmfarben::Farbe(A::Kommentar)},
+        };
+        QString text;
+        for (const Fall& f : faelle) text += QString::fromUtf8(f.zeile) + u'\n';
+        farbig->text1()->setPlainText(text);
+        int block = 0;
+        for (const Fall& f : faelle) {
+            QVERIFY2(FarbeBei(farbig->text1(), block, f.stelle) == f.farbe, f.zeile);
+            ++block;
+        }
     }
 
     // The selected line is drawn above the colours: where it stands the two
