@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 PAKETE=(cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-dev
         qt6-base-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
         xvfb xdotool imagemagick x11-utils fonts-dejavu-core
-        clang libclang-rt-14-dev)
+        clang libclang-rt-14-dev
+        time)
 fehlend=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <random>
 #include <string_view>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -34,14 +36,90 @@ bool SchreibeAlles(int fd, const std::string& inhalt) {
     return true;
 }
 
-// Mode for a newly saved file: that of the file it replaces, else what a
-// plain create would give (0666 minus the umask).
-mode_t ZielModus(const std::string& name) {
+// Whether an existing target may be replaced, and the mode the new file gets:
+// that of the file it replaces, else what a plain create would give (0666
+// minus the umask). A rename needs only the folder's permission, so the
+// target itself is checked here: it must be a plain file that this user may
+// open for writing. A file that carries no write permission at all was made
+// read-only on purpose, and stays so also for root, whom the permission
+// bits do not stop. A name that does not exist yet may be created.
+bool DarfErsetzen(const std::string& name, mode_t& modus) {
     struct stat st {};
-    if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-    mode_t maske = ::umask(0);
-    ::umask(maske);
-    return static_cast<mode_t>(0666 & ~maske);
+    if (::stat(name.c_str(), &st) != 0) {
+        if (errno != ENOENT) return false;
+        mode_t maske = ::umask(0);
+        ::umask(maske);
+        modus = static_cast<mode_t>(0666 & ~maske);
+        return true;
+    }
+    if (!S_ISREG(st.st_mode)) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    if (::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    modus = st.st_mode & 07777;
+    return true;
+}
+
+// Temporary names: "." + the target's name + ".tmp-" + six letters or digits.
+constexpr std::string_view TempEndung = ".tmp-";
+constexpr std::size_t TempZufall = 6;
+constexpr std::string_view TempZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IstTempName(const std::string& name) {
+    const std::size_t ende = TempEndung.size() + TempZufall;
+    if (name.size() < 2 + ende || name[0] != '.') return false;
+    if (name.compare(name.size() - ende, TempEndung.size(), TempEndung) != 0) return false;
+    return name.find_first_not_of(TempZeichen, name.size() - TempZufall) == std::string::npos;
+}
+
+// Gives the complete unnamed file `fd` the name `temp`, whose last six
+// characters are replaced until the name is a new one.
+bool Benenne(int fd, std::string& temp) {
+    static std::mt19937 zufall{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> wahl(0, TempZeichen.size() - 1);
+    const std::string ueberFd = "/proc/self/fd/" + std::to_string(fd);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        for (std::size_t i = temp.size() - TempZufall; i < temp.size(); ++i) temp[i] = TempZeichen[wahl(zufall)];
+        // Through /proc any user may link the file; without /proc only a
+        // privileged one may, straight from the descriptor.
+        if (::linkat(AT_FDCWD, ueberFd.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno == EEXIST) continue;
+        if (::linkat(fd, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+bool Fuelle(int fd, const std::string& inhalt, mode_t modus) {
+    return ::fchmod(fd, modus) == 0 && SchreibeAlles(fd, inhalt) && ::fsync(fd) == 0;
+}
+
+// Writes the content as a complete file in `ordner` under the temporary name
+// `temp` (its last six characters are chosen here). Where the file system
+// has unnamed files, the file gets its name only once it is complete, so a
+// save killed while it writes leaves nothing behind; elsewhere the name
+// exists from the start, and the start-up removes what a killed save left
+// (EntferneVerwaisteTempDateien).
+bool SchreibeTempDatei(const std::string& ordner, std::string& temp, const std::string& inhalt, mode_t modus) {
+    int fd = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        if (!Fuelle(fd, inhalt, modus)) {
+            ::close(fd);
+            return false;
+        }
+        const bool benannt = Benenne(fd, temp);
+        if (::close(fd) != 0) {
+            if (benannt) ::unlink(temp.c_str());
+            return false;
+        }
+        if (benannt) return true;
+        // The file cannot be linked here: write it once more, named.
+    }
+    fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool gut = Fuelle(fd, inhalt, modus);
+    if (::close(fd) != 0) gut = false;
+    if (!gut) ::unlink(temp.c_str());
+    return gut;
 }
 
 } // namespace
@@ -64,11 +142,14 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt) {
     int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A larger file is refused before a byte of it is read.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<std::uintmax_t>(st.st_size) > GroessteLesbareDatei) {
         ::close(fd);
         return false;
     }
     std::string daten;
+    daten.reserve(static_cast<std::size_t>(st.st_size));
     char puffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, puffer, sizeof puffer);
@@ -78,6 +159,11 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt) {
             return false;
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same bound.
+        if (daten.size() + static_cast<std::size_t>(n) > GroessteLesbareDatei) {
+            ::close(fd);
+            return false;
+        }
         daten.append(puffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -88,14 +174,17 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt) {
 bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
     std::string name = SystemName(pfad);
     if (!IstBrauchbar(name) || name.back() == '/') return false;
-    // A symbolic link: the file it points to is replaced, the link stays.
+    // A symbolic link: the file it points to is replaced, the link stays. A
+    // link that leads nowhere (dangling, a loop) names nothing to check.
     struct stat lst {};
     if (::lstat(name.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        if (char* ziel = ::realpath(name.c_str(), nullptr)) {
-            name = ziel;
-            std::free(ziel);
-        }
+        char* ziel = ::realpath(name.c_str(), nullptr);
+        if (!ziel) return false;
+        name = ziel;
+        std::free(ziel);
     }
+    mode_t modus = 0;
+    if (!DarfErsetzen(name, modus)) return false;
     std::size_t schnitt = name.rfind('/');
     std::string ordner = schnitt == std::string::npos ? std::string(".") : name.substr(0, schnitt + 1);
     std::string basis = schnitt == std::string::npos ? name : name.substr(schnitt + 1);
@@ -103,17 +192,11 @@ bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
     // file system and replaces the target in one step.
     // A long name is cut short in the temporary name, so that any name the
     // file system takes can be saved.
-    constexpr std::size_t langsterName = 255 - std::string_view("..tmp-XXXXXX").size();
+    constexpr std::size_t langsterName = 255 - 1 - TempEndung.size() - TempZufall;
     std::string temp = (schnitt == std::string::npos ? std::string() : ordner) + "." +
-                       basis.substr(0, langsterName) + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool gut = ::fchmod(fd, ZielModus(name)) == 0;
-    gut = gut && SchreibeAlles(fd, inhalt);
-    gut = gut && ::fsync(fd) == 0;
-    if (::close(fd) != 0) gut = false;
-    gut = gut && ::rename(temp.c_str(), name.c_str()) == 0;
-    if (!gut) {
+                       basis.substr(0, langsterName) + std::string(TempEndung) + std::string(TempZufall, 'X');
+    if (!SchreibeTempDatei(ordner, temp, inhalt, modus)) return false;
+    if (::rename(temp.c_str(), name.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -125,6 +208,21 @@ bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
         ::close(ofd);
     }
     return true;
+}
+
+void EntferneVerwaisteTempDateien(const std::string& ordner) {
+    const std::string name = SystemName(ordner);
+    if (!IstBrauchbar(name)) return;
+    DIR* d = ::opendir(name.c_str());
+    if (!d) return;
+    const int dfd = ::dirfd(d);
+    while (const dirent* e = ::readdir(d)) {
+        struct stat st {};
+        if (IstTempName(e->d_name) && ::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            ::unlinkat(dfd, e->d_name, 0);
+    }
+    ::closedir(d);
 }
 
 // Vorhanden: the name is an existing file (a directory is no file).

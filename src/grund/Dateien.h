@@ -1,6 +1,7 @@
 #pragma once
 // File access for the whole core. Paths are Windows-1252 bytes as the system
 // keeps them; they are turned into the file system's names here, in one place.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,13 +13,25 @@ std::string SystemName(const std::string& pfad1252);
 // name holds a character that Windows-1252 cannot hold.
 bool PfadAusSystemName(const std::string& utf8, std::string& pfad1252);
 
-// Reads a whole file; false when it cannot be opened or read.
+// The largest file the system reads, far beyond any room, program, sprite or
+// last-state file: a larger one is not read at all, as if it could not be.
+constexpr std::size_t GroessteLesbareDatei = 16u * 1024u * 1024u;
+
+// Reads a whole plain file of at most GroessteLesbareDatei bytes; false when
+// it cannot be opened or read, is no plain file or is larger.
 bool LeseDatei(const std::string& pfad, std::string& inhalt);
 
 // Writes `inhalt` to a temporary file beside `pfad` and renames it over
 // `pfad` only when every byte is written and flushed: a failed save leaves
-// the old file intact. False on any failure.
+// the old file intact. An existing target must be a plain file that this
+// user may write (a symbolic link is followed and stays); anything else
+// fails and stays as it is. False on any failure.
 bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt);
+
+// Removes from the folder `ordner` the temporary files that a save killed
+// part-way left behind: plain files whose names have the form of the
+// temporary names SchreibeDateiSicher gives. Nothing else is touched.
+void EntferneVerwaisteTempDateien(const std::string& ordner);
 
 // What a directory lookup of the exact name finds.
 enum class DateiStatus { Vorhanden, Fehlt, Ungueltig };

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "grund/Dateien.h"
 #include "grund/Version.h"
 #include "grund/Zahlen.h"
+#include "ui/Abmeldung.h"
 #include "ui/Editor.h"
 #include "ui/Instanzsperre.h"
 #include "ui/QtDateidialog.h"
@@ -159,6 +162,31 @@ void Anwendung::Beenden() {
     SaveFormPositionen(modul_.Pfad, modul_.Positionen);
 }
 
+void Anwendung::EndeVonAussen() {
+    if (endeVonAussen_) return;  // the next signal finds the exit under way
+    endeVonAussen_ = true;
+    EndeVonAussenFortsetzen(0);
+}
+
+void Anwendung::EndeVonAussenFortsetzen(int versuche) {
+    // A message box or modal dialog runs a nested event loop: it is closed
+    // first, and the exit goes on once the code that opened it has returned
+    // (a step that showed a message then ends itself). A box that will not
+    // close does not hold the exit for long.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && versuche < 100) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        QTimer::singleShot(0, hauptform_.get(),
+                           [this, versuche] { EndeVonAussenFortsetzen(versuche + 1); });
+        return;
+    }
+    if (!hauptform_->isEnabled()) bedienung_->interpreter().Command2();
+    hauptform_->close();
+}
+
 bool Anwendung::Editirmodus() const { return editirmodus_->isChecked(); }
 
 QString Anwendung::EditirmodusTag() const { return editirmodus_->data().toString(); }
@@ -231,6 +259,7 @@ int Main(int argc, char** argv) {
         meldungen.Zeige(MeldungSchreibschutz, "Fehler");
         return 0;
     }
+    EntferneVerwaisteTempDateien(modul.Pfad);  // what saves killed part-way left
 
     // 4. The sprites start all clear (Modul). 5. The robot and goal defaults
     // are set with the grid (step 8), before anything reads them.
@@ -246,6 +275,7 @@ int Main(int argc, char** argv) {
     Anwendung anwendung(modul, meldungen);
     meldungen.SetzeEltern(&anwendung.hauptform());
     anwendung.Starten();
+    Abmeldung abmeldung([&anwendung] { anwendung.EndeVonAussen(); });
     return app.exec();
 }
 

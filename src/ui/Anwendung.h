@@ -39,6 +39,12 @@ public:
     // The exit, run by the main window's close.
     void Beenden();
 
+    // The end of the session from outside (a signal, the session manager):
+    // the open message box or dialog closed, a run, single step or manual
+    // control stopped as "Programmstopp" stops it (the room put back), then
+    // the exit as "Ende" runs it.
+    void EndeVonAussen();
+
     // Click of the menu item `Editirmodus` (its checked state already
     // changed, as a checkable menu item does).
     void EditirmodusGeklickt(bool an);
@@ -64,6 +70,7 @@ public:
 private:
     void Verdrahten();
     void SetzeGeschwindigkeit(int32_t wert);
+    void EndeVonAussenFortsetzen(int versuche);
 
     Modul& modul_;
     Meldungen& meldungen_;
@@ -77,6 +84,7 @@ private:
     std::unique_ptr<Dateidialog> eigenerZielDialog_;
     Dateidialog* commonDialog1_;
     QAction* editirmodus_;
+    bool endeVonAussen_ = false;
 };
 
 } // namespace rudo

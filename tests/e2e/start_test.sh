@@ -2,7 +2,8 @@
 # The real executable in fresh folders under its own X server: the first
 # start shows the main window, a second start in the same folder refuses and
 # ends while the first keeps running, a write-protected folder gets the
-# write-test message, missing sprites bring the editor, "Ende" leaves the
+# write-test message, and so does another user's write-test file, missing
+# sprites bring the editor, "Ende" leaves the
 # last-state files behind, a killed copy does not block the next start, and
 # last-state files of random bytes do not keep the program from coming up.
 set -uo pipefail
@@ -22,11 +23,16 @@ ordner() {  # a fresh folder with the executable (and the sprites unless "ohne")
 starte_xvfb
 
 # A first start: the main window titled RUDO - "Neu", no test file left.
+# A temporary file that a killed save left is removed; a file of the user's stays.
 A=$(ordner erster)
+printf 'halb' > "$A/.LastRaum.Dat.tmp-Ab12Cd"
+printf 'x' > "$A/notiz.tmp"
 (cd "$A" && exec ./rudo) & ERSTER=$!; PIDS+=("$ERSTER")
 HAUPT=$(warte_fenster 'RUDO - "Neu"')
 pruefe 'first start shows RUDO - "Neu"' test -n "$HAUPT"
 pruefe "no Schreibtest.tmp after a good start" test ! -e "$A/Schreibtest.tmp"
+pruefe "a killed save's temporary file is removed at the start" test ! -e "$A/.LastRaum.Dat.tmp-Ab12Cd"
+pruefe "the user's own file stays" test -e "$A/notiz.tmp"
 
 # A second start in the same folder: the message, then it ends; the first runs on.
 (cd "$A" && exec ./rudo) & ZWEITER=$!; PIDS+=("$ZWEITER")
@@ -96,6 +102,21 @@ pruefe "no main window from the write-protected folder" test -z "$(xdotool searc
 [ -n "$MELDUNG" ] && taste "$MELDUNG" Return
 pruefe "write-protected start ends after the message" warte_ende "$GESCHUETZT"
 pruefe "nothing written in the write-protected folder" test "$(ls "$B" | sort | tr '\n' ' ')" = "Punkt.Dat RUDO.Dat Tür1.Dat Tür2.Dat rudo "
+
+# A folder the user may write, holding a write-test file of another user that
+# the user may not write: the write test fails, the file stays.
+D=$(ordner fremdertest)
+chown -R 65534:65534 "$D"
+printf 'Schreibtest\r\n' > "$D/Schreibtest.tmp"
+chmod 444 "$D/Schreibtest.tmp"
+(cd "$D" && exec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp ./rudo) & FREMD=$!
+PIDS+=("$FREMD")
+MELDUNG=$(warte_fenster 'Fehler')
+pruefe "another user's Schreibtest.tmp shows a message titled Fehler" test -n "$MELDUNG"
+pruefe "no main window beside another user's Schreibtest.tmp" test -z "$(xdotool search --onlyvisible --name '^RUDO - ' 2>/dev/null)"
+[ -n "$MELDUNG" ] && taste "$MELDUNG" Return
+pruefe "that start ends after the message" warte_ende "$FREMD"
+pruefe "another user's Schreibtest.tmp stays as it was" test "$(stat -c '%u %a %s' "$D/Schreibtest.tmp")" = "0 444 13"
 
 # No sprites: the message for the robot, then the editor; cancelling ends the
 # program before any window shows.

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "grund/Dateien.h"
@@ -140,6 +145,88 @@ TEST(Dateien, LesenScheitert) {
     EXPECT_FALSE(LeseDatei(ordner.datei("rohr"), inhalt));
     EXPECT_FALSE(LeseDatei("/dev/zero", inhalt));
     EXPECT_EQ(inhalt, "bleibt");
+}
+
+// A file above the bound is refused without being read; one of exactly the
+// bound is read whole. Both are sparse, so they take no disk space.
+TEST(Dateien, GroesseGrenze) {
+    TempOrdner ordner;
+    const std::string genau = ordner.datei("genau.programm");
+    const std::string zuGross = ordner.datei("zu_gross.programm");
+    SchreibeAlles(genau, "");
+    SchreibeAlles(zuGross, "");
+    std::filesystem::resize_file(genau, GroessteLesbareDatei);
+    std::filesystem::resize_file(zuGross, GroessteLesbareDatei + 1);
+    std::string inhalt = "bleibt";
+    EXPECT_FALSE(LeseDatei(zuGross, inhalt));
+    EXPECT_EQ(inhalt, "bleibt");
+    ASSERT_TRUE(LeseDatei(genau, inhalt));
+    EXPECT_EQ(inhalt.size(), GroessteLesbareDatei);
+}
+
+std::set<std::string> Namen(const std::string& ordner) {
+    std::set<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.insert(e.path().filename().string());
+    return namen;
+}
+
+// Saves killed at random moments while they write a big file: the target is
+// always one whole version, and after the start-up's clean-up no temporary
+// file is left.
+TEST(Dateien, AbgebrochenesSpeichernLaesstGanzeDateien) {
+    TempOrdner ordner;
+    const std::string ziel = ordner.datei("LastProgramm.Dat");
+    const std::string a(8u << 20, 'a');
+    const std::string b(8u << 20, 'b');
+    ASSERT_TRUE(SchreibeDateiSicher(ziel, a));
+    std::mt19937 zufall(std::random_device{}());
+    std::uniform_int_distribution<useconds_t> warte(0, 60000);
+    for (int runde = 0; runde < 20; ++runde) {
+        SCOPED_TRACE(runde);
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (bool erste = true;; erste = !erste) SchreibeDateiSicher(ziel, erste ? b : a);
+        }
+        usleep(warte(zufall));
+        ASSERT_EQ(kill(kind, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string inhalt = LeseAlles(ziel);
+        EXPECT_TRUE(inhalt == a || inhalt == b) << inhalt.size() << " bytes";
+        EntferneVerwaisteTempDateien(ordner.pfad());
+        EXPECT_EQ(Namen(ordner.pfad()), std::set<std::string>{"LastProgramm.Dat"});
+    }
+}
+
+// The clean-up removes plain files named as a save names its temporary
+// files, in the folder itself, and nothing else.
+TEST(Dateien, AufraeumenEntferntNurEigeneTempDateien) {
+    TempOrdner ordner;
+    const std::vector<std::string> weg = {
+        ".LastRaum.Dat.tmp-aB3xY9", ".r.raum.tmp-000000", ".T\xC3\xBCr1.Dat.tmp-ZZZZZZ", "..versteckt.tmp-abcdef",
+    };
+    const std::vector<std::string> bleibt = {
+        "LastRaum.Dat",      "Array1.tmp",      "Schreibtest.tmp",  "x.tmp-abc123",    ".x.tmp-abc12",
+        ".x.tmp-abc1234",    ".x.tmp-abc12!",   ".tmp-abcdef",      ".x.TMP-abcdef",   ".notiz",
+        ".x.tmp-abc\xC3\xBC" "1",
+    };
+    for (const auto& n : weg) SchreibeAlles(ordner.datei(n), "x");
+    for (const auto& n : bleibt) SchreibeAlles(ordner.datei(n), "x");
+    // A folder and a link of that form, and such a file one folder down.
+    std::filesystem::create_directory(ordner.datei(".o.tmp-abcdef"));
+    std::filesystem::create_symlink("LastRaum.Dat", ordner.datei(".l.tmp-abcdef"));
+    std::filesystem::create_directory(ordner.datei("unter"));
+    SchreibeAlles(ordner.datei("unter/.a.raum.tmp-abcdef"), "x");
+
+    EntferneVerwaisteTempDateien(ordner.pfad());
+    std::set<std::string> erwartet(bleibt.begin(), bleibt.end());
+    erwartet.insert({".o.tmp-abcdef", ".l.tmp-abcdef", "unter"});
+    EXPECT_EQ(Namen(ordner.pfad()), erwartet);
+    EXPECT_EQ(Namen(ordner.datei("unter")), std::set<std::string>{".a.raum.tmp-abcdef"});
+    EXPECT_EQ(LeseAlles(ordner.datei("LastRaum.Dat")), "x");
+    EntferneVerwaisteTempDateien(ordner.datei("fehlt/"));  // a missing folder is no error
 }
 
 TEST(Dateien, Nachsehen) {

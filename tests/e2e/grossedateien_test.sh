@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real executable with huge sparse files in its folder (the robot's
+# sprite and all four last-state files, 3 GB each) under a 4 GB address-space
+# limit: it comes up as on a first start, the robot's sprite clear, "Ende"
+# writes small last-state files, the sprite file stays as it was, and the
+# peak memory stays under 100 MB.
+set -uo pipefail
+. "$(dirname "$0")/hilfen.sh"
+BIN=$(readlink -f "$1")
+DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
+
+starte_xvfb
+
+G="$ARBEIT/gross"
+mkdir -p "$G" && cp "$BIN" "$G/rudo" && cp "$DATEN"/*.Dat "$G/"
+for f in RUDO.Dat LastRaum.Dat LastProgramm.Dat Last.Dat Form.Dat; do
+  rm -f "$G/$f"; truncate -s 3G "$G/$f"
+done
+(cd "$G" && ulimit -v 4000000 && exec /usr/bin/time -o "$ARBEIT/speicher" -f '%M' ./rudo) & RUDO=$!
+HAUPT=$(warte_fenster 'RUDO - "Neu"')
+pruefe 'huge files: the main window comes up titled RUDO - "Neu"' test -n "$HAUPT"
+pruefe "huge files: the program window comes up titled Neu" test -n "$(warte_fenster 'Editor - "Neu"')"
+[ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
+pruefe "huge files: Ende ends the program" warte_ende "$RUDO"
+pruefe "LastRaum.Dat is written anew as the default room" test "$(stat -c %s "$G/LastRaum.Dat")" = 3121
+pruefe "LastProgramm.Dat is written anew as an empty program" test "$(stat -c %s "$G/LastProgramm.Dat")" = 2
+pruefe "Last.Dat is written anew: new room, new program, speed 0" test "$(od -An -tx1 "$G/Last.Dat" | tr -d ' \n')" = 0d0a0d0a300d0a
+pruefe "Form.Dat is written anew" test "$(wc -l < "$G/Form.Dat")" -eq 11
+pruefe "the huge sprite file stays as it was" test "$(stat -c %s "$G/RUDO.Dat")" = $((3 * 1024 * 1024 * 1024))
+pruefe "the folder takes almost no disk space" test "$(du -sk "$G" | cut -f1)" -lt 100000
+pruefe "no temporary file is left" test -z "$(find "$G" -name '*.tmp-*')"
+SPEICHER=$(tail -1 "$ARBEIT/speicher" 2>/dev/null)
+echo "peak memory: ${SPEICHER:-?} KiB"
+pruefe "peak memory under 100 MB" test "${SPEICHER:-999999}" -lt 102400
+
+exit $FEHLER
