@@ -1,7 +1,7 @@
 // Writes the room files of the tasks in examples/aufgaben/ from the pictures
-// below, with the room file writer of the program itself. Run it once after
-// changing a picture:
-//   cmake --build build --target aufgaben_raeume && build/tests/aufgaben/aufgaben_raeume examples/aufgaben
+// below, with the room file writer of the program itself. Run it after
+// changing a picture (the test aufgaben_raeume compares the shipped files):
+//   build/tests/aufgaben/aufgaben_raeume examples/aufgaben
 // Pictures as in the tests (hilfen/Raumbild.h): last line on row 19, first
 // character on column 0; '|' a wall right of a cell, '-' under a cell a wall
 // below it; ^ > v < the robot.
