@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <limits>
+#include <utility>
 
 #include "grund/Version.h"
 
@@ -36,9 +37,10 @@ QRect Hinein(QRect r, const QRect& schirm) {
 QRect HilfePlatz(QSize groesse, const QRect& neben, const QList<QRect>& belegt, const QRect& schirm) {
     QList<QRect> fenster = belegt;
     if (!fenster.contains(neben)) fenster.prepend(neben);
+    // Where every place covers something: first as little of the main
+    // window (the room) as can be, then as little of the others.
     QRect bester;
-    qint64 besteUeberdeckung = std::numeric_limits<qint64>::max();
-    // Full size first, then smaller, before anything is covered.
+    std::pair<qint64, qint64> besteKosten{std::numeric_limits<qint64>::max(), 0};
     for (const QSize g : {groesse, groesse * 3 / 4, groesse / 2}) {
         QList<QRect> kandidaten;
         for (const QRect& f : fenster) {
@@ -53,11 +55,12 @@ QRect HilfePlatz(QSize groesse, const QRect& neben, const QList<QRect>& belegt, 
                    << QRect(schirm.bottomLeft() - QPoint(0, g.height() - 1), g);
         for (const QRect& k : kandidaten) {
             const QRect platz = Hinein(k, schirm);
-            qint64 ueberdeckung = 0;
-            for (const QRect& f : fenster) ueberdeckung += Flaeche(platz.intersected(f));
-            if (ueberdeckung == 0) return platz;
-            if (g == groesse && ueberdeckung < besteUeberdeckung) {
-                besteUeberdeckung = ueberdeckung;
+            std::pair<qint64, qint64> kosten{Flaeche(platz.intersected(neben)), 0};
+            for (const QRect& f : fenster)
+                if (f != neben) kosten.second += Flaeche(platz.intersected(f));
+            if (kosten == std::pair<qint64, qint64>{0, 0}) return platz;
+            if (kosten < besteKosten) {
+                besteKosten = kosten;
                 bester = platz;
             }
         }

@@ -34,8 +34,9 @@ private:
 
 // Where a window of outer size `groesse` goes on the screen area `schirm`:
 // beside `neben` (the main window) or one of `belegt` (the frames of the
-// program's windows), covering none of them where there is room, else as
-// little of them as it can; inside `schirm` in every case.
+// program's windows), full size or smaller, covering none of them where
+// there is room, else as little as it can, the main window least of all;
+// inside `schirm` in every case.
 QRect HilfePlatz(QSize groesse, const QRect& neben, const QList<QRect>& belegt, const QRect& schirm);
 
 // "Hilfe" > "Über...": name, version, licence and what the program is.

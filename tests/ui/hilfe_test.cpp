@@ -128,6 +128,8 @@ private slots:
             const QRect platz = HilfePlatz(QSize(560, 640), f.fenster.front(), f.fenster, f.schirm);
             QVERIFY(f.schirm.contains(platz));
             QVERIFY(platz.width() >= 280 && platz.height() >= 320);
+            // The room stays visible in every case.
+            QVERIFY(!platz.intersects(f.fenster.front()));
             if (!f.frei) continue;
             for (const QRect& r : f.fenster) QVERIFY(!platz.intersects(r));
         }
