@@ -18,6 +18,7 @@ namespace rudo {
 namespace {
 constexpr int Breite = 560, Hoehe = 640;
 constexpr int Abstand = 8;
+constexpr int MinBreite = 240, MinHoehe = 240;
 
 const QString Textseite = QStringLiteral("qrc:/hilfe/hilfe.html");
 const QString Indexseite = QStringLiteral("qrc:/hilfe/index.html");
@@ -42,12 +43,18 @@ QRect HilfePlatz(QSize groesse, const QRect& neben, const QList<QRect>& belegt, 
     QRect bester;
     std::pair<qint64, qint64> besteKosten{std::numeric_limits<qint64>::max(), 0};
     for (const QSize g : {groesse, groesse * 3 / 4, groesse / 2}) {
+        // Beside each window: as wide (or high) as the space up to the
+        // screen's edge allows, down to a width the text can still be read in.
         QList<QRect> kandidaten;
         for (const QRect& f : fenster) {
-            kandidaten << QRect(QPoint(f.right() + 1 + Abstand, f.top()), g)
-                       << QRect(QPoint(f.left() - Abstand - g.width(), f.top()), g)
-                       << QRect(QPoint(f.left(), f.bottom() + 1 + Abstand), g)
-                       << QRect(QPoint(f.left(), f.top() - Abstand - g.height()), g);
+            const int rechts = std::min(g.width(), schirm.right() - f.right() - Abstand);
+            const int links = std::min(g.width(), f.left() - Abstand - schirm.left());
+            const int unten = std::min(g.height(), schirm.bottom() - f.bottom() - Abstand);
+            const int oben = std::min(g.height(), f.top() - Abstand - schirm.top());
+            if (rechts >= MinBreite) kandidaten << QRect(f.right() + 1 + Abstand, f.top(), rechts, g.height());
+            if (links >= MinBreite) kandidaten << QRect(f.left() - Abstand - links, f.top(), links, g.height());
+            if (unten >= MinHoehe) kandidaten << QRect(f.left(), f.bottom() + 1 + Abstand, g.width(), unten);
+            if (oben >= MinHoehe) kandidaten << QRect(f.left(), f.top() - Abstand - oben, g.width(), oben);
         }
         kandidaten << QRect(schirm.topRight() - QPoint(g.width() - 1, 0), g)
                    << QRect(schirm.bottomRight() - QPoint(g.width() - 1, g.height() - 1), g)
