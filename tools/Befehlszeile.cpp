@@ -7,6 +7,7 @@
 #include "Pruefung.h"
 #include "PngDatei.h"
 #include "grund/Dateien.h"
+#include "grund/Version.h"
 #include "editor/Programmdatei.h"
 #include "room/Roboter.h"
 
@@ -21,7 +22,8 @@ const char* const Aufruf =
     "  Führt jedes Programm im Raum aus und meldet, ob Rudo das Ziel erreicht.\n"
     "  Ein Ordner steht für alle Dateien *.programm darin, nach Namen sortiert.\n"
     "  --protokoll     eine Zeile je ausgeführtem Schritt\n"
-    "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n";
+    "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n"
+    "  --version       die Version zeigen\n";
 
 struct Programmdatei {
     std::string name;  // shown in the result line: the file's name
@@ -76,6 +78,9 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             optionenEnde = true;
         } else if (a == "--hilfe" || a == "-h" || a == "--help") {
             aus << Aufruf;
+            return 0;
+        } else if (a == "--version") {
+            aus << "rudo-pruefen " << RudoVersion << '\n';
             return 0;
         } else if (a == "--protokoll") {
             protokoll = true;

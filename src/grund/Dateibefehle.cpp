@@ -11,7 +11,10 @@ const char* const TitelFehler = "Fehler";
 
 void Dateibefehle::Laden() {
     std::string pfad;
-    if (!dialog_.ShowOpen(pfad)) return;
+    if (dialog_.ShowOpen(pfad)) LadeDatei(pfad);
+}
+
+void Dateibefehle::LadeDatei(const std::string& pfad) {
     if (anbindung_.laden(pfad)) {
         datei_ = pfad;
         anbindung_.showCaption();

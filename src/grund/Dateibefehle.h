@@ -28,6 +28,8 @@ public:
           anbindung_(std::move(anbindung)) {}
 
     void Laden();
+    // Laden without the dialog: the file named on the command line.
+    void LadeDatei(const std::string& pfad);
     void Speichern();
     void SpeichernAls();
 

@@ -29,6 +29,7 @@ public:
 
     void Neu();
     void Laden() { datei_befehle_.Laden(); }
+    void LadeDatei(const std::string& pfad) { datei_befehle_.LadeDatei(pfad); }
     void Speichern() { datei_befehle_.Speichern(); }
     void SpeichernAls() { datei_befehle_.SpeichernAls(); }
 

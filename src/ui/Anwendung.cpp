@@ -4,12 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QLabel>
 #include <QScrollBar>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <string>
 
+#include "app/Datenordner.h"
 #include "grund/Dateien.h"
 #include "grund/Version.h"
 #include "grund/Zahlen.h"
@@ -31,6 +35,46 @@ const char* const MeldungSchreibschutz =
     "Das Programm wird von einem schreibgeschützten Datenträger aus gestartet. Kopieren sie "
     "die Programmdateien auf die Festplatte und starten sie das Programm erneut. Falls der "
     "selbe Fehler auftritt, entfernen sie alle Attribute der Programmdateien.";
+
+const char* const Aufruf =
+    "Aufruf: rudo [DATEI.raum | DATEI.programm]\n"
+    "\n"
+    "RUDO ist eine Lernumgebung: ein Roboter in einem Raum aus 20 mal 20 Feldern wird\n"
+    "mit einer kleinen Sprache programmiert.\n"
+    "\n"
+    "Eine Datei *.raum wird nach dem Start als Raum geladen, eine Datei *.programm\n"
+    "als Programm.\n"
+    "\n"
+    "  -h, --help     diese Hilfe zeigen und beenden\n"
+    "      --version  die Version zeigen und beenden\n"
+    "\n"
+    "Dateien:\n"
+    "  RUDO legt den letzten Raum, das letzte Programm, die Fensterpositionen und die\n"
+    "  vier Bilder in einem Ordner ab. Liegt das Programm in PREFIX/bin und gibt es\n"
+    "  PREFIX/share/rudo (installiert), ist das der eigene Ordner jedes Benutzers,\n"
+    "  $XDG_DATA_HOME/rudo oder ~/.local/share/rudo; sonst (etwa auf einem\n"
+    "  USB-Stick) der Ordner des Programms selbst.\n";
+
+// --help and --version, answered before any window (no display needed).
+// -1 when neither is asked for.
+int Auskunft(int argc, char** argv) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::cout << Aufruf;
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--version")) {
+            std::cout << "rudo " << RudoVersion << '\n';
+            return 0;
+        }
+    }
+    return -1;
+}
+
+std::string Umgebung(const char* name) {
+    const char* wert = std::getenv(name);
+    return wert ? wert : "";
+}
 
 
 } // namespace
@@ -232,34 +276,60 @@ std::string Anwendung::RaumDatei() { return modul_.RaumDatei; }
 
 std::string Anwendung::ProgrammDatei() { return modul_.ProgrammDatei; }
 
+void Anwendung::OeffneDatei(const QString& datei) {
+    std::string pfad;
+    // A name Windows-1252 cannot hold cannot be a current file: loading it fails.
+    if (!QtNach1252(QFileInfo(datei).absoluteFilePath(), pfad)) pfad.clear();
+    if (datei.endsWith(QStringLiteral(".programm"), Qt::CaseInsensitive))
+        programm_->befehle().LadeDatei(pfad);
+    else
+        hauptform_->raumbefehle().LadeDatei(pfad);
+}
+
 int Main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--version") {
-        std::printf("rudo %s\n", RudoVersion);
-        return 0;
-    }
+    if (const int ende = Auskunft(argc, argv); ende >= 0) return ende;
     QApplication app(argc, argv);
+    // Qt has taken its own options out; what is left is at most one file.
+    QStringList dateien = app.arguments().mid(1);
+    if (!dateien.isEmpty() && dateien.front() == QStringLiteral("--")) dateien.pop_front();
+    else if (!dateien.isEmpty() && dateien.front().startsWith(QLatin1Char('-'))) {
+        std::cerr << "rudo: Unbekannte Option \u201E" << dateien.front().toStdString() << "\u201C.\n" << Aufruf;
+        return 2;
+    }
+    if (dateien.size() > 1) {
+        std::cerr << "rudo: Es kann nur eine Datei geöffnet werden.\n" << Aufruf;
+        return 2;
+    }
     DeutschEinrichten(app);
     QtMeldungen meldungen;
     Modul modul;
 
-    // 1. Single instance (the lock file lives in the application folder).
-    const QString verzeichnis = QCoreApplication::applicationDirPath();
-    Instanzsperre sperre((verzeichnis + QStringLiteral("/RUDO.lock")).toStdString());
-    if (sperre.ergebnis() == Instanzsperre::Ergebnis::AndereLaeuft) {
+    // The folder of Pfad: the executable's own, or installed the user's own,
+    // made on the first start.
+    const Datenordner ordner =
+        WaehleDatenordner(QCoreApplication::applicationDirPath().toStdString(),
+                          Umgebung("XDG_DATA_HOME"), Umgebung("HOME"));
+    const bool ordnerDa = !ordner.Ordner.empty() && LegeDatenordnerAn(ordner);
+
+    // 1. Single instance (the lock file lives in that folder).
+    std::unique_ptr<Instanzsperre> sperre;
+    if (ordnerDa) sperre = std::make_unique<Instanzsperre>(ordner.Ordner + "/RUDO.lock");
+    if (sperre && sperre->ergebnis() == Instanzsperre::Ergebnis::AndereLaeuft) {
         meldungen.Zeige(MeldungZweiteInstanz, "Fehler");
         return 0;
     }
 
-    // 2. Pfad: the executable's folder with a trailing "/". 3. The write
-    // test. A folder whose name Windows-1252 cannot hold cannot address the
-    // system's files either.
+    // 2. Pfad: the folder with a trailing "/". 3. The write test. A folder
+    // whose name Windows-1252 cannot hold cannot address the system's files
+    // either.
     std::string pfad1252;
-    if (!QtNach1252(verzeichnis, pfad1252) ||
+    if (!ordnerDa || !PfadAusSystemName(ordner.Ordner, pfad1252) ||
         !CheckSchreibzugriff(modul.Pfad = PfadAusVerzeichnis(pfad1252))) {
         meldungen.Zeige(MeldungSchreibschutz, "Fehler");
         return 0;
     }
     EntferneVerwaisteTempDateien(modul.Pfad);  // what saves killed part-way left
+    KopiereStandardbilder(ordner);
 
     // 4. The sprites start all clear (Modul). 5. The robot and goal defaults
     // are set with the grid (step 8), before anything reads them.
@@ -276,6 +346,8 @@ int Main(int argc, char** argv) {
     meldungen.SetzeEltern(&anwendung.hauptform());
     anwendung.Starten();
     Abmeldung abmeldung([&anwendung] { anwendung.EndeVonAussen(); });
+    // A file named on the command line (a double click in the file manager).
+    if (!dateien.isEmpty()) anwendung.OeffneDatei(dateien.front());
     return app.exec();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/Raumbearbeitung.h"
 
 class QAction;
+class QString;
 
 namespace rudo {
 
@@ -51,6 +52,10 @@ public:
     bool Editirmodus() const;
     // The menu item's Tag: the speed label's text set aside in edit mode.
     QString EditirmodusTag() const;
+
+    // Loads a file named on the command line as "Laden" would, after the
+    // start-up: a *.programm as the program, anything else as a room.
+    void OeffneDatei(const QString& datei);
 
     // The modal goal dialog "Ziel definieren".
     void ZielDefinieren();

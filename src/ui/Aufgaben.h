@@ -6,8 +6,9 @@
 namespace rudo {
 
 // `aufgaben` beside the executable (the build tree, a copied folder), else
-// <prefix>/share/rudo/aufgaben for an executable installed in <prefix>/bin;
-// "" when neither exists. `programmOrdner` is the executable's folder.
+// for an executable installed in <prefix>/bin <prefix>/share/rudo/aufgaben
+// or, where the package puts the examples, <prefix>/share/rudo/examples/aufgaben;
+// "" when none exists. `programmOrdner` is the executable's folder.
 QString AufgabenOrdner(const QString& programmOrdner);
 
 } // namespace rudo

@@ -178,11 +178,13 @@ private slots:
     }
 
     // Beside the executable (a build, a copied folder) before the installed
-    // share/rudo/aufgaben; nothing when neither is there.
+    // share/rudo/aufgaben and share/rudo/examples/aufgaben; nothing when none is there.
     void aufgabenordnerFinden() {
         QDir wurzel(ordner);
         wurzel.mkpath("bin");
         QCOMPARE(AufgabenOrdner(ordner + "/bin"), QString());
+        wurzel.mkpath("share/rudo/examples/aufgaben");
+        QCOMPARE(AufgabenOrdner(ordner + "/bin"), ordner + "/share/rudo/examples/aufgaben");
         wurzel.mkpath("share/rudo/aufgaben");
         QCOMPARE(AufgabenOrdner(ordner + "/bin"), ordner + "/share/rudo/aufgaben");
         wurzel.mkpath("bin/aufgaben");

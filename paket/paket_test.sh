@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds both Debian packages from the build folder $1 with cpack (into a
+# folder of its own) and checks them as a distribution would: lintian finds
+# no error, the desktop entry and the AppStream metadata validate, each
+# package holds its files and no other's, and the dependencies that
+# dpkg-shlibdeps found fit the program in it.
+set -uo pipefail
+BAU=$(readlink -f "$1")
+FEHLER=0
+ARBEIT=$(mktemp -d)
+trap 'rm -rf "$ARBEIT"' EXIT
+pruefe() {
+  local text=$1; shift
+  if "$@"; then echo "ok   - $text"; else echo "FAIL - $text"; FEHLER=1; fi
+}
+
+# Built under a strict umask: the packages must not take it over.
+if ! (umask 077 && cpack --config "$BAU/CPackConfig.cmake" -B "$ARBEIT/pakete") >"$ARBEIT/cpack.log" 2>&1; then
+  cat "$ARBEIT/cpack.log"
+  echo "FAIL - cpack builds the packages"
+  exit 1
+fi
+PROGRAMM=$(ls "$ARBEIT"/pakete/rudo_*.deb 2>/dev/null)
+PRUEFEN=$(ls "$ARBEIT"/pakete/rudo-pruefen_*.deb 2>/dev/null)
+pruefe "cpack builds rudo" test -f "$PROGRAMM"
+pruefe "cpack builds rudo-pruefen" test -f "$PRUEFEN"
+[ -f "$PROGRAMM" ] && [ -f "$PRUEFEN" ] || exit 1
+
+# lintian: errors fail; what else it says is shown.
+lintian --no-tag-display-limit "$PROGRAMM" "$PRUEFEN" >"$ARBEIT/lintian.log" 2>/dev/null
+sed 's/^/  lintian: /' "$ARBEIT/lintian.log"
+pruefe "lintian reports no error" test -z "$(grep '^E:' "$ARBEIT/lintian.log")"
+
+# The files, as dpkg-deb lists them: owned by root, each in its package.
+inhalt() { dpkg-deb -c "$1" | awk '{print $2, $6}'; }
+modi() { dpkg-deb -c "$1" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--)$/ && !($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//) {print $1, $6}'; }
+pruefe "folders rwxr-xr-x, files rw-r--r--, programs rwxr-xr-x" test -z "$(modi "$PROGRAMM"; modi "$PRUEFEN")"
+inhalt "$PROGRAMM" >"$ARBEIT/rudo.liste"
+inhalt "$PRUEFEN" >"$ARBEIT/pruefen.liste"
+enthaelt() { grep -qxF "root/root ./$2" "$ARBEIT/$1.liste"; }
+for datei in usr/bin/rudo usr/share/applications/de.rudo.rudo.desktop \
+    usr/share/mime/packages/rudo.xml usr/share/metainfo/de.rudo.rudo.metainfo.xml \
+    usr/share/icons/hicolor/16x16/apps/rudo.png usr/share/icons/hicolor/22x22/apps/rudo.png \
+    usr/share/icons/hicolor/32x32/apps/rudo.png usr/share/icons/hicolor/48x48/apps/rudo.png \
+    usr/share/icons/hicolor/64x64/apps/rudo.png usr/share/icons/hicolor/128x128/apps/rudo.png \
+    usr/share/icons/hicolor/scalable/apps/rudo.svg usr/share/man/man1/rudo.1.gz \
+    usr/share/rudo/RUDO.Dat usr/share/rudo/Punkt.Dat usr/share/rudo/Tür1.Dat usr/share/rudo/Tür2.Dat \
+    usr/share/rudo/examples/beispiel.raum usr/share/doc/rudo/copyright usr/share/doc/rudo/changelog.gz; do
+  pruefe "rudo holds $datei" enthaelt rudo "$datei"
+done
+for datei in usr/bin/rudo-pruefen usr/share/man/man1/rudo-pruefen.1.gz \
+    usr/share/doc/rudo-pruefen/copyright usr/share/doc/rudo-pruefen/changelog.gz; do
+  pruefe "rudo-pruefen holds $datei" enthaelt pruefen "$datei"
+done
+pruefe "every file belongs to root" test -z "$(grep -v '^root/root ' "$ARBEIT"/*.liste)"
+pruefe "rudo does not hold the checker" test -z "$(grep -F 'rudo-pruefen' "$ARBEIT/rudo.liste")"
+pruefe "rudo-pruefen holds nothing of the desktop program" \
+  test -z "$(grep -E 'bin/rudo$|share/rudo/|applications|icons|metainfo|mime' "$ARBEIT/pruefen.liste")"
+if [ -d "$(dirname "$0")/../examples/aufgaben" ]; then
+  pruefe "rudo holds the tasks" grep -qF './usr/share/rudo/examples/aufgaben/' "$ARBEIT/rudo.liste"
+fi
+
+# Validators on the files as they are packed.
+mkdir -p "$ARBEIT/auspacken"
+dpkg-deb -x "$PROGRAMM" "$ARBEIT/auspacken"
+pruefe "desktop-file-validate passes" desktop-file-validate "$ARBEIT/auspacken/usr/share/applications/de.rudo.rudo.desktop"
+pruefe "appstreamcli validate passes" \
+  appstreamcli validate --no-net "$ARBEIT/auspacken/usr/share/metainfo/de.rudo.rudo.metainfo.xml"
+pruefe "the MIME types are well formed" xmllint --noout "$ARBEIT/auspacken/usr/share/mime/packages/rudo.xml"
+# The man pages as text; help2man outside a UTF-8 locale turns "ü" into "??".
+dpkg-deb -x "$PRUEFEN" "$ARBEIT/auspacken"
+zcat "$ARBEIT/auspacken/usr/share/man/man1/rudo.1.gz" >"$ARBEIT/rudo.1"
+zcat "$ARBEIT/auspacken/usr/share/man/man1/rudo-pruefen.1.gz" >"$ARBEIT/rudo-pruefen.1"
+pruefe "the man page of rudo names it" grep -q 'Lernumgebung, in der ein Roboter' "$ARBEIT/rudo.1"
+pruefe "the man page of rudo tells its options" grep -q 'version' "$ARBEIT/rudo.1"
+pruefe "the man page of rudo-pruefen names it, umlauts kept" \
+  grep -q 'Programme für RUDO ohne Fenster prüfen' "$ARBEIT/rudo-pruefen.1"
+pruefe "no man page holds a character lost on the way" test -z "$(grep -l '??' "$ARBEIT"/*.1)"
+pruefe "the binary in the package is stripped" \
+  bash -c "! file '$ARBEIT/auspacken/usr/bin/rudo' | grep -q 'not stripped'"
+
+# Dependencies from dpkg-shlibdeps: the window system for rudo; for the
+# checker exactly the libraries its program needs.
+ABH_PROGRAMM=$(dpkg-deb -f "$PROGRAMM" Depends)
+ABH_PRUEFEN=$(dpkg-deb -f "$PRUEFEN" Depends)
+echo "  rudo depends on: $ABH_PROGRAMM"
+echo "  rudo-pruefen depends on: $ABH_PRUEFEN"
+pruefe "rudo depends on Qt Widgets" grep -q 'libqt6widgets6' <<<"$ABH_PROGRAMM"
+pruefe "rudo depends on Qt's German texts" grep -q 'qt6-translations-l10n' <<<"$ABH_PROGRAMM"
+pruefe "rudo-pruefen does not depend on Qt Widgets" bash -c "! grep -q 'libqt6widgets6' <<<'$ABH_PRUEFEN'"
+mkdir -p "$ARBEIT/pruefen"
+dpkg-deb -x "$PRUEFEN" "$ARBEIT/pruefen"
+if objdump -p "$ARBEIT/pruefen/usr/bin/rudo-pruefen" | grep NEEDED | grep -q libQt; then
+  echo "  note: rudo-pruefen still links Qt for its pictures; its package depends on it"
+else
+  pruefe "rudo-pruefen depends on no Qt library" bash -c "! grep -q 'libqt' <<<'$ABH_PRUEFEN'"
+fi
+exit $FEHLER
