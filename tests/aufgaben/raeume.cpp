@@ -91,12 +91,11 @@ int main(int argc, char** argv) {
                    {". . . .",
                     "-      ",
                     ". . . .",
-                    ". . . .",
                     "- -    ",
                     ". . . .",
                     ". . . .",
                     "^ . . ."},
-                   {0, 15});
+                   {0, 16});
 
     // A point at the end of the corridor; the default goal: back at the
     // start with exactly one point.
