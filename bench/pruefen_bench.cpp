@@ -1,12 +1,18 @@
 // The checker: 100 programs of 1000 lines in one run, against starting the
 // real executable 100 times on an empty program. The work of the checking
-// must stay small against the cost of the process starts.
+// must stay small against the cost of the process starts. And the start
+// itself: one empty check against a C++ program that only reads its
+// arguments, in time and in peak memory (counter SpeicherKB, the largest
+// resident size of a child).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,9 +60,10 @@ const Abgaben& Dateien() {
     return a;
 }
 
-// Runs rudo-pruefen with these arguments, its output thrown away.
-int Starte(const std::vector<std::string>& argumente) {
-    std::vector<std::string> a{RUDO_PRUEFEN};
+// Runs `programm` with these arguments, its output thrown away; `speicherKB`
+// receives the child's peak resident size.
+int Starte(const std::string& programm, const std::vector<std::string>& argumente, long& speicherKB) {
+    std::vector<std::string> a{programm};
     a.insert(a.end(), argumente.begin(), argumente.end());
     std::vector<char*> argv;
     for (auto& s : a) argv.push_back(s.data());
@@ -69,9 +76,47 @@ int Starte(const std::vector<std::string>& argumente) {
     posix_spawn_file_actions_destroy(&aktionen);
     if (rc != 0) return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
+    struct rusage verbrauch {};
+    wait4(pid, &status, 0, &verbrauch);
+    speicherKB = verbrauch.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int Starte(const std::vector<std::string>& argumente) {
+    long speicherKB = 0;
+    return Starte(RUDO_PRUEFEN, argumente, speicherKB);
+}
+
+// One start of `programm` per iteration. The peak memory is measured
+// apart, through the small static starter: a child started from this
+// (larger) process would report this process's size as its own peak.
+void EinStart(benchmark::State& state, const std::string& programm, int erwartet) {
+    const Abgaben& d = Dateien();
+    const std::vector<std::string> argumente{d.ordner + "r.raum", d.ordner + "leer"};
+    for (auto _ : state) {
+        long speicherKB = 0;
+        if (Starte(programm, argumente, speicherKB) != erwartet) state.SkipWithError("unerwarteter Status");
+    }
+    long groesster = 0;
+    for (int i = 0; i < 5; ++i) {
+        std::vector<std::string> a{RUDO_SPITZENSPEICHER, programm};
+        a.insert(a.end(), argumente.begin(), argumente.end());
+        std::string zeile;
+        FILE* aus = nullptr;
+        std::string befehl;
+        for (const auto& s : a) befehl += "'" + s + "' ";
+        if ((aus = popen(befehl.c_str(), "r"))) {
+            long kB = 0;
+            if (fscanf(aus, "%ld", &kB) == 1) groesster = std::max(groesster, kB);
+            pclose(aus);
+        }
+    }
+    state.counters["SpeicherKB"] = static_cast<double>(groesster);
+}
+void LeerePruefung(benchmark::State& state) { EinStart(state, RUDO_PRUEFEN, 1); }
+BENCHMARK(LeerePruefung)->Unit(benchmark::kMillisecond);
+void NurArgumente(benchmark::State& state) { EinStart(state, RUDO_NUR_ARGUMENTE, 0); }
+BENCHMARK(NurArgumente)->Unit(benchmark::kMillisecond);
 
 // The whole check in this process: reading, translating, running.
 void Pruefen100x1000ImProzess(benchmark::State& state) {

@@ -28,7 +28,7 @@ printf '\r\n\r\n100\r\n' > "$A/Last.Dat"
 (cd "$A" && exec ./rudo) & RUDO=$!
 PANEL=$(warte_fenster 'Bedienungsschaltfläche') || { echo "the panel did not open"; exit 1; }
 xdotool windowraise "$PANEL"; sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+innen "$PANEL"
 # Command1 "Programmstart" at 136,64 (105 x 17).
 xdotool mousemove $((X + 188)) $((Y + 72))
 START=$(date +%s.%N)

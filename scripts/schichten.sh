@@ -6,7 +6,7 @@
 #   room, editor, sprites  on grund (one floor, they may use each other)
 #   language               on room, editor, sprites
 #   app                    the application state, on language and below
-#   tools                  the checker, on app and below (Qt only for its pictures)
+#   tools                  the checker, on app and below (no Qt)
 #   ui                     the windows, on everything
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +18,7 @@ declare -A ERLAUBT=(
   [src/sprites]="grund room editor sprites"
   [src/language]="grund room editor sprites language"
   [src/app]="grund room editor sprites language app"
-  [tools]="grund room editor sprites language app Qt"
+  [tools]="grund room editor sprites language app"
 )
 
 fehler=0

@@ -7,8 +7,12 @@ PAKETE=(cmake g++ ninja-build googletest libgtest-dev libgmock-dev libbenchmark-
         qt6-base-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
         xvfb xdotool imagemagick x11-utils fonts-dejavu-core
         clang libclang-rt-14-dev
+        libpng-dev
+        nlohmann-json3-dev python3
+        chromium
         time
-        dpkg-dev lintian desktop-file-utils appstream help2man librsvg2-bin libxml2-utils file binutils)
+        dpkg-dev lintian desktop-file-utils appstream help2man librsvg2-bin libxml2-utils file binutils
+        openbox libxcb1-dev)
 fehlend=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -1,9 +1,17 @@
 #include "Befehlszeile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Bericht.h"
+#include "Ergebnis.h"
+#include "JsonAusgabe.h"
 #include "Pruefung.h"
 #include "PngDatei.h"
 #include "grund/Dateien.h"
@@ -18,19 +26,32 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const Aufruf =
-    "Aufruf: rudo-pruefen [--protokoll] [--bild BILD.png] RAUMDATEI PROGRAMMDATEI|ORDNER ...\n"
+    "Aufruf: rudo-pruefen [OPTIONEN] RAUMDATEI PROGRAMMDATEI|ORDNER ...\n"
     "  Führt jedes Programm im Raum aus und meldet, ob Rudo das Ziel erreicht.\n"
     "  Ein Ordner steht für alle Dateien *.programm darin, nach Namen sortiert.\n"
+    "  Ein Folgeraum, den es unter dem gespeicherten Namen nicht gibt, wird unter\n"
+    "  seinem Dateinamen im Ordner des Raums gesucht, der ihn nennt.\n"
+    "\n"
+    "Optionen:\n"
     "  --protokoll     eine Zeile je ausgeführtem Schritt\n"
     "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n"
-    "  --version       die Version zeigen\n";
+    "  --json          statt der Zeilen ein JSON-Dokument mit allen Ergebnissen\n"
+    "  --bericht DATEI.html  ein Klassenbericht als eine HTML-Seite, mit einem Bild\n"
+    "                  des Raums am Ende jedes Laufs\n"
+    "  --version       die Version von rudo-pruefen\n"
+    "  -h, --hilfe, --help  dieser Text\n"
+    "  --              alles Weitere sind Dateien, auch wenn es mit - beginnt\n"
+    "\n"
+    "Ausgabe: je Programm seine Meldungen und die Zeile \"DATEI: Ziel erreicht\",\n"
+    "  \"DATEI: Ziel nicht erreicht\" oder \"DATEI: nicht lesbar (GRUND)\", am Ende\n"
+    "  \"N Programme, R erreicht, F nicht erreicht\". Steuerzeichen in Namen und\n"
+    "  Meldungen erscheinen als \\n, \\r, \\t, \\xNN.\n"
+    "\n"
+    "Rückgabewert: 0 alle erreicht, 1 mindestens eines nicht erreicht,\n"
+    "  2 Aufruffehler oder eine Programmdatei nicht lesbar,\n"
+    "  128 + Nummer des Signals nach SIGINT, SIGTERM, SIGHUP oder SIGPIPE.\n";
 
-struct Programmdatei {
-    std::string name;  // shown in the result line: the file's name
-    std::string text;  // Windows-1252 bytes, as the program window holds them
-};
-
-std::string Zitat(const std::string& s) { return "\u201E" + s + "\u201C"; }
+std::string Zitat(const std::string& s) { return "\u201E" + Einzeilig(s) + "\u201C"; }
 
 int Fehler(std::ostream& fehler, const std::string& text) {
     fehler << "rudo-pruefen: " << text << '\n';
@@ -38,7 +59,8 @@ int Fehler(std::ostream& fehler, const std::string& text) {
 }
 
 // The program files an argument stands for: itself, or for a folder every
-// *.programm in it, sorted by name.
+// entry named *.programm in it, sorted by name. Entries that are no
+// readable file stay in the list: they are reported in their place.
 bool Sammle(const std::string& argument, std::vector<std::string>& dateien, std::ostream& fehler) {
     std::error_code ec;
     if (!fs::is_directory(argument, ec)) {
@@ -46,10 +68,8 @@ bool Sammle(const std::string& argument, std::vector<std::string>& dateien, std:
         return true;
     }
     std::vector<std::string> gefunden;
-    for (fs::directory_iterator it(argument, ec), ende; !ec && it != ende; it.increment(ec)) {
-        std::error_code ec2;
-        if (it->path().extension() == ".programm" && !it->is_directory(ec2)) gefunden.push_back(it->path().string());
-    }
+    for (fs::directory_iterator it(argument, ec), ende; !ec && it != ende; it.increment(ec))
+        if (it->path().extension() == ".programm") gefunden.push_back(it->path().string());
     if (ec) {
         Fehler(fehler, "Der Ordner " + Zitat(argument) + " kann nicht gelesen werden.");
         return false;
@@ -63,11 +83,78 @@ bool Sammle(const std::string& argument, std::vector<std::string>& dateien, std:
     return true;
 }
 
+// Why the file `name` (the file system's name) could not be read as a
+// program: what opening and looking at it finds.
+std::string GrundNichtLesbar(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT: return "nicht vorhanden";
+        case EACCES:
+        case EPERM: return "keine Leseberechtigung";
+        case ELOOP: return "symbolische Verweise im Kreis";
+        case ENAMETOOLONG: return "Name zu lang";
+        default: return "Lesefehler";
+        }
+    }
+    struct stat st {};
+    const bool gelesen = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (gelesen && S_ISDIR(st.st_mode)) return "ein Ordner";
+    if (gelesen && !S_ISREG(st.st_mode)) return "keine gewöhnliche Datei";
+    if (gelesen && static_cast<std::size_t>(st.st_size) > GroessteLesbareDatei) return "größer als 16 MiB";
+    return "Lesefehler";
+}
+
+// Reads one program file; "" when it was read, else why not.
+std::string LiesProgramm(const std::string& datei, std::string& text) {
+    std::string pfad;
+    if (!PfadAusSystemName(datei, pfad)) return "Name mit Zeichen außerhalb von Windows-1252";
+    if (LoadProgramm(pfad, text)) return "";
+    return GrundNichtLesbar(datei);
+}
+
+// Whether a file can be saved under `name` the way SchreibeDateiSicher saves:
+// an existing target is a regular file open for writing (and is not
+// changed) that carries a write permission at all (a read-only file stays
+// so, for root too), and a new file can be made beside it (made and removed
+// again).
+bool Schreibbar(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        ::close(fd);
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    const std::size_t schnitt = name.rfind('/');
+    std::string probe = (schnitt == std::string::npos ? std::string() : name.substr(0, schnitt + 1)) +
+                        ".rudo-pruefen-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+// Takes the value of an option that needs one (`--bild DATEI`).
+bool Wert(const std::vector<std::string>& argumente, std::size_t& i, std::string& wert, const char* braucht,
+          std::ostream& fehler) {
+    if (i + 1 >= argumente.size() || argumente[i + 1].empty()) {
+        fehler << "rudo-pruefen: " << argumente[i] << " braucht " << braucht << ".\n" << Aufruf;
+        return false;
+    }
+    wert = argumente[++i];
+    return true;
+}
+
 } // namespace
 
 int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
-    bool protokoll = false;
-    std::string bild;
+    bool protokoll = false, json = false;
+    std::string bild, bericht;
     std::vector<std::string> frei;
     bool optionenEnde = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -84,12 +171,12 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             return 0;
         } else if (a == "--protokoll") {
             protokoll = true;
+        } else if (a == "--json") {
+            json = true;
         } else if (a == "--bild") {
-            if (i + 1 >= argumente.size() || argumente[i + 1].empty()) {
-                fehler << "rudo-pruefen: --bild braucht den Namen der Bilddatei.\n" << Aufruf;
-                return 2;
-            }
-            bild = argumente[++i];
+            if (!Wert(argumente, i, bild, "den Namen der Bilddatei", fehler)) return 2;
+        } else if (a == "--bericht") {
+            if (!Wert(argumente, i, bericht, "den Namen der HTML-Datei", fehler)) return 2;
         } else {
             fehler << "rudo-pruefen: Unbekannte Option " << Zitat(a) << ".\n" << Aufruf;
             return 2;
@@ -114,40 +201,59 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
     std::vector<std::string> dateien;
     for (std::size_t i = 1; i < frei.size(); ++i)
         if (!Sammle(frei[i], dateien, fehler)) return 2;
-    if (!bild.empty() && dateien.size() != 1) {
-        fehler << "rudo-pruefen: --bild geht nur mit genau einem Programm.\n";
-        return 2;
+    std::string bildPfad;
+    if (!bild.empty()) {
+        if (dateien.size() != 1) {
+            fehler << "rudo-pruefen: --bild geht nur mit genau einem Programm.\n";
+            return 2;
+        }
+        if (!PfadAusSystemName(bild, bildPfad) || !Schreibbar(bild))
+            return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
     }
+    std::string berichtPfad;
+    if (!bericht.empty() && (!PfadAusSystemName(bericht, berichtPfad) || !Schreibbar(bericht)))
+        return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
 
-    std::vector<Programmdatei> programme;
-    for (const auto& d : dateien) {
-        std::string pfad, text;
-        if (!PfadAusSystemName(d, pfad))
-            return Fehler(fehler, "Der Dateiname " + Zitat(d) + " enthält Zeichen, die RUDO nicht kennt.");
-        std::error_code ec;
-        if (fs::is_directory(d, ec) || !LoadProgramm(pfad, text))
-            return Fehler(fehler, "Die Programmdatei " + Zitat(d) + " kann nicht gelesen werden.");
-        programme.push_back({fs::path(d).filename().string(), std::move(text)});
-    }
-
-    Pruefer pruefer(aus);
+    // With --json the text lines go nowhere; the document follows the runs.
+    std::ostream nichts(nullptr);
+    std::ostream& text = json ? nichts : aus;
+    Pruefer pruefer(text);
     if (!pruefer.Bereit()) return Fehler(fehler, "Es konnte kein temporärer Ordner angelegt werden.");
+    pruefer.SetzeRaumordner(OrdnerDerDatei(raumPfad));
 
-    int erreicht = 0;
+    Klassenergebnis klasse;
+    klasse.raum = fs::path(frei[0]).filename().string();
     Raummodell letzter = raum.m;
-    for (const auto& p : programme) {
-        const Laufergebnis e = pruefer.Pruefe(raum.m, p.text, protokoll);
-        aus << p.name << (e.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
-        if (e.erreicht) ++erreicht;
-        letzter = e.ende;
+    for (const auto& d : dateien) {
+        Programmergebnis p;
+        p.name = fs::path(d).filename().string();
+        std::string programm;
+        p.grund = LiesProgramm(d, programm);
+        if (!p.grund.empty()) {
+            text << Einzeilig(p.name) << ": nicht lesbar (" << p.grund << ")\n";
+            ++klasse.nichtLesbar;
+        } else {
+            p.lauf = pruefer.Pruefe(raum.m, programm, protokoll);
+            text << Einzeilig(p.name) << (p.lauf.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
+            if (p.lauf.erreicht) ++klasse.erreicht;
+            letzter = p.lauf.ende;
+            if (!berichtPfad.empty()) p.bild = PngBytes(ZeichneRaum(p.lauf.ende, StandardBilder()));
+        }
+        klasse.programme.push_back(std::move(p));
     }
-    const int anzahl = static_cast<int>(programme.size());
-    aus << anzahl << " Programme, " << erreicht << " erreicht, " << anzahl - erreicht << " nicht erreicht\n";
+    text << klasse.anzahl() << " Programme, " << klasse.erreicht << " erreicht, " << klasse.nichtErreicht()
+         << " nicht erreicht";
+    if (klasse.nichtLesbar > 0) text << " (davon " << klasse.nichtLesbar << " nicht lesbar)";
+    text << '\n';
+    if (json) aus << JsonDokument(klasse);
     aus.flush();
 
-    if (!bild.empty() && !SchreibePng(bild, ZeichneRaum(letzter, StandardBilder())))
+    if (!bildPfad.empty() && klasse.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder())))
         return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
-    return erreicht == anzahl ? 0 : 1;
+    if (!berichtPfad.empty() && !SchreibeDateiSicher(berichtPfad, BerichtHtml(klasse)))
+        return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
+    if (klasse.nichtLesbar > 0) return 2;
+    return klasse.erreicht == klasse.anzahl() ? 0 : 1;
 }
 
 } // namespace rudo::pruefen

@@ -1,13 +1,16 @@
 #pragma once
-// Writes a room picture as a PNG file. The only part of the checker that
-// uses Qt (Qt Gui's image classes, no display needed).
+// The room picture as a PNG file, written with libpng.
 #include <string>
 
 #include "Pruefung.h"
 
 namespace rudo::pruefen {
 
-// `pfad` is the file system's name (UTF-8). False when it cannot be written.
+// The bytes of a PNG file of `bild`: 8-bit RGB, no alpha, not interlaced.
+std::string PngBytes(const Rasterbild& bild);
+
+// `pfad` is Windows-1252 bytes, as the core keeps paths. The file is saved
+// whole or not at all. False when it cannot be written.
 bool SchreibePng(const std::string& pfad, const Rasterbild& bild);
 
 } // namespace rudo::pruefen

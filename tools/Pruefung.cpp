@@ -10,6 +10,7 @@
 #include "language/Interpreter.h"
 #include "room/Raumdatei.h"
 #include "room/Roboter.h"
+#include "Signale.h"
 
 namespace rudo::pruefen {
 
@@ -27,32 +28,38 @@ public:
     TextMeldungen(std::ostream& aus, const std::string& programm, Phase& phase, int32_t& start, int32_t& laenge)
         : aus_(aus), programm_(programm), phase_(phase), start_(start), laenge_(laenge) {}
     bool zielGemeldet = false;
+    std::vector<Meldung> gezeigt;
 
     void Zeige(const std::string& text, const std::string& titel) override {
-        aus_ << titel << ": " << text << '\n';
+        Meldung m{titel, text, false, {}};
         if (text == ZielMeldung && titel == ZielTitel) zielGemeldet = true;
         if (phase_ == Phase::Uebersetzen) {
-            const Textstelle s = StelleDerAuswahl(programm_, start_, laenge_);
-            aus_ << "  Zeile " << s.zeile << ", Zeichen " << s.von << "\u2013" << s.bis << ": \""
-                 << Sichtbar(s.text) << "\"\n";
+            m.mitStelle = true;
+            m.stelle = StelleDerAuswahl(programm_, start_, laenge_);
         }
+        Schreibe(m);
+        gezeigt.push_back(std::move(m));
     }
     // No run asks a question; a question would be answered "Nein".
     bool FrageJaNein(const std::string& text, const std::string& titel) override {
-        aus_ << titel << ": " << text << " (Nein)\n";
+        Meldung m{titel, text + " (Nein)", false, {}};
+        Schreibe(m);
+        gezeigt.push_back(std::move(m));
         return false;
+    }
+    // The step limit's end, told like a message.
+    void Abbruch(int32_t schritte) {
+        Meldung m{"Abbruch", "Der Lauf hat nach " + std::to_string(schritte) + " Schritten nicht geendet.", false, {}};
+        Schreibe(m);
+        gezeigt.push_back(std::move(m));
     }
 
 private:
-    // The selected bytes as UTF-8, line breaks written as \r and \n.
-    static std::string Sichtbar(const std::string& bytes) {
-        std::string s;
-        for (char c : bytes) {
-            if (c == '\r') s += "\\r";
-            else if (c == '\n') s += "\\n";
-            else s += c;
-        }
-        return Utf8Aus1252(s);
+    void Schreibe(const Meldung& m) {
+        aus_ << Einzeilig(m.titel) << ": " << Einzeilig(m.text) << '\n';
+        if (m.mitStelle)
+            aus_ << "  Zeile " << m.stelle.zeile << ", Zeichen " << m.stelle.von << "\u2013" << m.stelle.bis << ": \""
+                 << Einzeilig(Utf8Aus1252(m.stelle.text)) << "\"\n";
     }
 
     std::ostream& aus_;
@@ -154,6 +161,7 @@ struct Pruefer::Innen {
         if (ec) basis = "/tmp";
         std::string vorlage = (basis / "rudo-pruefen-XXXXXX").string();
         if (!mkdtemp(vorlage.data())) return "";
+        OrdnerBeiSignal(vorlage + "/");
         return vorlage + "/";
     }
 
@@ -161,6 +169,7 @@ struct Pruefer::Innen {
     int32_t schrittGrenze;
     std::string pfad;
     std::string programm;
+    std::string raumordner;
     Phase phase = Phase::Ruhe;
     int32_t start = 0, laenge = 0;
     TextMeldungen meldungen;
@@ -178,18 +187,22 @@ Pruefer::~Pruefer() {
     if (!innen_->pfad.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(innen_->pfad, ec);
+        if (OrdnerBeiSignal() == innen_->pfad) OrdnerBeiSignal("");
     }
 }
 
 bool Pruefer::Bereit() const { return !innen_->pfad.empty(); }
 const std::string& Pruefer::Pfad() const { return innen_->pfad; }
+void Pruefer::SetzeRaumordner(const std::string& ordner) { innen_->raumordner = ordner; }
 
 Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& programm, bool protokoll) {
     Innen& i = *innen_;
     i.programm = programm;
     i.raum.m = start;
     i.raum.m.RoboterPunkte = 0;
+    i.raum.Raumordner = i.raumordner;
     i.meldungen.zielGemeldet = false;
+    i.meldungen.gezeigt.clear();
     i.fenster.timerLaeuft = false;
     i.fenster.gestoppt = false;
     i.fenster.ende = start;
@@ -200,7 +213,7 @@ Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& program
     const Programmtabellen& t = i.ip.Tabellen();
     while (i.fenster.timerLaeuft && i.ip.Modus() == Bedienmodus::Lauf) {
         if (e.schritte >= i.schrittGrenze) {
-            i.aus << "Abbruch: Der Lauf hat nach " << e.schritte << " Schritten nicht geendet.\n";
+            i.meldungen.Abbruch(e.schritte);
             e.abgebrochen = true;
             i.ip.Command2();
             break;
@@ -214,7 +227,8 @@ Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& program
             // After a stop the room has been reloaded: the step's result is
             // the room kept when the panel went idle.
             const Raummodell& m = i.fenster.gestoppt ? i.fenster.ende : i.raum.m;
-            i.aus << "Schritt " << zeile << ": " << Utf8Aus1252(t.HauptteilZeile[static_cast<std::size_t>(zeile)].Text)
+            i.aus << "Schritt " << zeile << ": "
+                  << Einzeilig(Utf8Aus1252(t.HauptteilZeile[static_cast<std::size_t>(zeile)].Text))
                   << " -> X " << m.RoboterX << ", Y " << m.RoboterY << ", Richtung " << m.RoboterRichtung
                   << ", Punkte " << m.RoboterPunkte << '\n';
         }
@@ -225,6 +239,8 @@ Laufergebnis Pruefer::Pruefe(const Raummodell& start, const std::string& program
     i.ip.KillTempFiles();
     e.erreicht = i.meldungen.zielGemeldet && !e.abgebrochen;
     e.ende = i.fenster.gestoppt ? i.fenster.ende : i.raum.m;
+    e.meldungen = std::move(i.meldungen.gezeigt);
+    i.meldungen.gezeigt.clear();
     return e;
 }
 
@@ -247,6 +263,41 @@ Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t 
     stelle.bis = l > 0 ? static_cast<int32_t>(s - zeilenAnfang + l) : stelle.von;
     stelle.text = programm.substr(s, l);
     return stelle;
+}
+
+std::string AlsUtf8(const std::string& bytes) {
+    char32_t z = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t laenge = DekodiereUtf8(bytes, pos, z);
+        if (laenge == 0) return Utf8Aus1252(bytes);
+        pos += laenge;
+    }
+    return bytes;
+}
+
+std::string Einzeilig(const std::string& text) {
+    static const char* const Ziffern = "0123456789abcdef";
+    std::string aus;
+    aus.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t z = 0;
+        const std::size_t laenge = DekodiereUtf8(text, pos, z);
+        const unsigned char byte = static_cast<unsigned char>(text[pos]);
+        if (laenge == 0 || z < 0x20 || z == 0x7F) {
+            if (z == '\n' && laenge) aus += "\\n";
+            else if (z == '\r' && laenge) aus += "\\r";
+            else if (z == '\t' && laenge) aus += "\\t";
+            else aus += std::string("\\x") + Ziffern[byte >> 4] + Ziffern[byte & 15];
+            ++pos;
+        } else if (z >= 0x80 && z <= 0x9F) {
+            aus += std::string("\\u00") + Ziffern[z >> 4] + Ziffern[z & 15];
+            pos += laenge;
+        } else {
+            aus.append(text, pos, laenge);
+            pos += laenge;
+        }
+    }
+    return aus;
 }
 
 } // namespace rudo::pruefen

@@ -43,11 +43,31 @@ struct Textstelle {
 };
 Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t laenge);
 
+// `text` (UTF-8, or a file name's bytes) for one line of output: line
+// breaks and tabs as \n, \r, \t, the other control characters and every byte
+// that is not part of valid UTF-8 as \xNN, the controls U+0080..U+009F as
+// \u0080..\u009F. A name or message can then never start a line of its own.
+std::string Einzeilig(const std::string& text);
+
+// `bytes` unchanged when they are valid UTF-8, else read as Windows-1252:
+// a file name of any bytes as text.
+std::string AlsUtf8(const std::string& bytes);
+
+// A message as the desktop program would show it (UTF-8); a parser error
+// also has the place it marks in the program text.
+struct Meldung {
+    std::string titel;
+    std::string text;
+    bool mitStelle = false;
+    Textstelle stelle;  // its text: Windows-1252 bytes
+};
+
 struct Laufergebnis {
     bool erreicht = false;     // the goal message was shown
     bool abgebrochen = false;  // the step limit ended the run
     int32_t schritte = 0;      // ticks of the execution timer
     Raummodell ende;           // the room as it stood when the run ended
+    std::vector<Meldung> meldungen;  // in the order shown, the step limit's last
 };
 
 // Runs programs one after the other in a private temporary folder that
@@ -65,6 +85,10 @@ public:
     bool Bereit() const;
     // The folder in use, ending in "/" (Windows-1252 bytes, here plain ASCII).
     const std::string& Pfad() const;
+
+    // The folder of the room file the start room came from (Windows-1252,
+    // ending in "/"): a next room not found as stored is looked for there.
+    void SetzeRaumordner(const std::string& ordner);
 
     // Translates and runs `programm` (Windows-1252 bytes, lines ended by
     // CR LF) in `start`, as "Programmstart" does at full speed.

@@ -41,8 +41,18 @@ fi
 [ -z "$(ls -A "$TMPDIR")" ] || { echo "FEHLER: temporärer Ordner nicht entfernt"; ls -A "$TMPDIR"; fehler=1; }
 [ ! -e "$beispiele/LastRaum.Dat" ] && [ ! -e "$beispiele/programme/LastRaum.Dat" ] || { echo "FEHLER: LastRaum.Dat geschrieben"; fehler=1; }
 
-pruefe fehlende_datei 2 "" "$pruefen" "$beispiele/beispiel.raum" "$tmp/gibtsnicht.programm"
+pruefe fehlende_datei 2 "gibtsnicht.programm: nicht lesbar (nicht vorhanden)
+1 Programme, 0 erreicht, 1 nicht erreicht (davon 1 nicht lesbar)" \
+    "$pruefen" "$beispiele/beispiel.raum" "$tmp/gibtsnicht.programm"
+pruefe fehlender_raum 2 "" "$pruefen" "$tmp/gibtsnicht.raum" "$beispiele/programme"
 grep -q "kann nicht gelesen werden" "$stderr" || { echo "FEHLER: keine Meldung auf stderr"; fehler=1; }
 pruefe aufruf 2 "" "$pruefen" "$beispiele/beispiel.raum"
+
+# The version from the build, and a help that names every option.
+"$pruefen" --version | grep -qxE 'rudo-pruefen [0-9]+\.[0-9]+\.[0-9]+' || { echo "FEHLER: --version"; fehler=1; }
+hilfe=$("$pruefen" --help) || { echo "FEHLER: --help endet nicht mit 0"; fehler=1; }
+for option in --protokoll --bild --json --bericht --version --hilfe --help; do
+    grep -q -- "$option" <<<"$hilfe" || { echo "FEHLER: --help nennt $option nicht"; fehler=1; }
+done
 rm -rf "$tmp" "$stderr"
 exit $fehler

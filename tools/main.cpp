@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "Befehlszeile.h"
+#include "Signale.h"
 
 int main(int argc, char** argv) {
+    rudo::pruefen::SignaleAbfangen();
     std::vector<std::string> argumente(argv + 1, argv + argc);
     return rudo::pruefen::Hauptprogramm(argumente, std::cout, std::cerr);
 }

@@ -29,8 +29,8 @@ void HaengeUtf8An(std::string& aus, char32_t z) {
     }
 }
 
-// Decodes one well-formed UTF-8 sequence at `pos` (no overlong forms, no
-// surrogates, nothing above U+10FFFF); returns its length, 0 when malformed.
+} // namespace
+
 std::size_t DekodiereUtf8(const std::string& s, std::size_t pos, char32_t& z) {
     auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     unsigned char c = b(pos);
@@ -50,7 +50,6 @@ std::size_t DekodiereUtf8(const std::string& s, std::size_t pos, char32_t& z) {
     if (z < minimum || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) return 0;
     return laenge;
 }
-} // namespace
 
 char32_t ZeichenAus1252(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return Tabelle80[byte - 0x80];

@@ -13,6 +13,10 @@ char32_t ZeichenAus1252(unsigned char byte);
 // The byte of a code point; false when 1252 has no such character.
 bool ZeichenNach1252(char32_t zeichen, unsigned char& byte);
 
+// Decodes one well-formed UTF-8 sequence at `pos` (no overlong forms, no
+// surrogates, nothing above U+10FFFF); returns its length, 0 when malformed.
+std::size_t DekodiereUtf8(const std::string& s, std::size_t pos, char32_t& z);
+
 // Whole strings: 1252 bytes to UTF-8, and UTF-8 to 1252 bytes.
 std::string Utf8Aus1252(const std::string& bytes);
 // Characters that 1252 cannot hold become `ersatz`; `alleDarstellbar`

@@ -160,6 +160,8 @@ void Interpreter::Programmstopp() {
     } else {
         raum_.LoadRaum(pfad_ + "LastRaum.Dat");  // a failed reload is not reported
     }
+    if (startOrdner_) raum_.Raumordner = *startOrdner_;
+    startOrdner_.reset();
     raum_.m.RoboterPunkte = 0;
     raum_.punkte().SetzeLabel3("0");
     if (timerAktiv_) fenster_.StoppeTimer();
@@ -186,6 +188,7 @@ void Interpreter::HScroll1Geaendert(int32_t wert) {
 // none), and reloading it would lose the room the user made; the room is
 // then kept here until a later session save succeeds.
 void Interpreter::SitzungSichern() {
+    startOrdner_ = raum_.Raumordner;
     if (fenster_.SaveSitzung()) startRaum_.reset();
     else startRaum_ = raum_.m;
 }

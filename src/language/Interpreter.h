@@ -112,6 +112,9 @@ private:
     // The room at the last start whose session save could not write
     // LastRaum.Dat: the stop puts this back instead of an older file.
     std::optional<Raummodell> startRaum_;
+    // The room's folder at the start of a run: a next room loaded during the
+    // run moves it, the stop puts it back with the room.
+    std::optional<std::string> startOrdner_;
 };
 
 } // namespace rudo

@@ -14,7 +14,10 @@ std::string Raumbefehle::Titel(const std::string& datei) {
     return Dateibefehle::Titel("RUDO", datei);
 }
 
+// Every change of the current file ends here, so the room's folder (where
+// a next room is looked for) follows it too.
 void Raumbefehle::ShowCaption() {
+    raum_.Raumordner = OrdnerDerDatei(datei_);
     if (titelSetzen_) titelSetzen_(Titel(datei_));
 }
 

@@ -33,7 +33,8 @@ public:
     void Speichern() { datei_befehle_.Speichern(); }
     void SpeichernAls() { datei_befehle_.SpeichernAls(); }
 
-    // RUDO - "<current file>" or RUDO - "Neu".
+    // RUDO - "<current file>" or RUDO - "Neu"; the room's folder becomes
+    // that of the current file.
     void ShowCaption();
     static std::string Titel(const std::string& datei);
 

@@ -89,7 +89,11 @@ bool Raum::CheckZiel() {
         // Kept aside: a load that fails late has already replaced ZielRaumDatei
         // with the next room's own, and the message must name the file that failed.
         std::string datei = m.ZielRaumDatei;
-        if (LoadRaum(datei)) return false;
+        const std::string gefunden = FindeFolgeraum(datei, Raumordner);
+        if (LoadRaum(gefunden)) {
+            Raumordner = OrdnerDerDatei(gefunden);
+            return false;
+        }
         meldungen_.Zeige(
             "Das Ziel des aktuellen Raums wurde erreicht. Das Ziel wurde so definiert, das jetzt der Raum + \"" +
                 Utf8Aus1252(datei) +
@@ -105,6 +109,22 @@ void Raum::AllesZeichnen() {
     for (int n = 0; n < FeldAnzahl; ++n) ansicht_.FeldZeichnen(n);
     for (int k = 0; k < BalkenAnzahl; ++k) ansicht_.BalkenZeichnen(Balken::LinksRechts, k);
     for (int k = 0; k < BalkenAnzahl; ++k) ansicht_.BalkenZeichnen(Balken::ObenUnten, k);
+}
+
+std::string OrdnerDerDatei(const std::string& pfad) {
+    if (pfad.empty()) return "";
+    const std::size_t schnitt = pfad.rfind('/');
+    return schnitt == std::string::npos ? std::string("./") : pfad.substr(0, schnitt + 1);
+}
+
+std::string FindeFolgeraum(const std::string& datei, const std::string& ordner) {
+    if (ordner.empty() || datei.empty()) return datei;
+    const std::string wieGespeichert = datei[0] == '/' ? datei : ordner + datei;
+    if (DateiVorhanden(wieGespeichert)) return wieGespeichert;
+    const std::size_t schnitt = datei.find_last_of("/\\");
+    const std::string name = schnitt == std::string::npos ? datei : datei.substr(schnitt + 1);
+    if (!name.empty() && DateiVorhanden(ordner + name)) return ordner + name;
+    return wieGespeichert;
 }
 
 std::string PruefeZielEingabe(bool ortAktiv, bool punkteAktiv, bool raumAktiv, const std::string& datei) {

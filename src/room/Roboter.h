@@ -18,6 +18,10 @@ public:
     // Mirrors the menu item `Editirmodus`: while on, loading a room does not
     // touch the (closed) control panel's points label.
     bool Editirmodus = false;
+    // The folder of the room file the goal belongs to (Windows-1252, ending
+    // in "/"; "" when there is none, as for a new room). A next room that
+    // is not found as stored is looked for there.
+    std::string Raumordner;
 
     // Room files (paths are Windows-1252 bytes).
     bool SaveRaum(const std::string& pfad);
@@ -44,6 +48,15 @@ private:
     RaumAnsicht& ansicht_;
     Punkteanzeige& punkte_;
 };
+
+// The folder part of `pfad` with its "/", "./" for a bare name, "" for "".
+std::string OrdnerDerDatei(const std::string& pfad);
+
+// The file a next-room goal loads: the stored name `datei` (a relative one
+// taken in `ordner`) when it exists, else the same bare name in `ordner`
+// (after "/" or the original platform's "\"), else the stored name in
+// `ordner`, which then fails to load. Without a folder, `datei` as it is.
+std::string FindeFolgeraum(const std::string& datei, const std::string& ordner);
 
 // The four checks of the goal dialog's OK, in order. Returns "" when all
 // pass, else the message to show (title "Fehler").

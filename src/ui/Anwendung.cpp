@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "grund/Version.h"
 #include "grund/Zahlen.h"
 #include "ui/Abmeldung.h"
+#include "ui/Anordnung.h"
 #include "ui/Editor.h"
 #include "ui/Instanzsperre.h"
 #include "ui/QtDateidialog.h"
@@ -157,13 +159,18 @@ void Anwendung::Starten() {
     b.Oeffne();
     b.interpreter().Programmstopp();
 
-    // 12. Window positions from Form.Dat.
-    if (LoadFormPositionen(modul_.Pfad, modul_.Positionen)) {
-        const FensterPositionen& f = modul_.Positionen;
-        VerschiebeSichtbar(h, AusTwips(f.HauptformLeft), AusTwips(f.HauptformTop));
-        p.Wiederherstellen(f);
-        VerschiebeSichtbar(b, AusTwips(f.BedienungLeft), AusTwips(f.BedienungTop));
-    }
+    // 12. Window positions from Form.Dat, or on a first start the three
+    // side by side; both once the window manager has framed the windows.
+    const bool gelesen = LoadFormPositionen(modul_.Pfad, modul_.Positionen);
+    NachRahmen({&h, &p, &b}, [this, gelesen, f = modul_.Positionen] {
+        if (gelesen) {
+            VerschiebeSichtbar(*hauptform_, AusTwips(f.HauptformLeft), AusTwips(f.HauptformTop));
+            programm_->Wiederherstellen(f);
+            VerschiebeSichtbar(*bedienung_, AusTwips(f.BedienungLeft), AusTwips(f.BedienungTop));
+        } else {
+            ErsteAnordnungSetzen();
+        }
+    });
 
     // 13. The last room, 14. the last program; their results are ignored.
     h.raum().LoadRaum(modul_.Datei(DateiLastRaum));
@@ -181,6 +188,21 @@ void Anwendung::Starten() {
     b.interpreter().KillTempFiles();
 }
 
+void Anwendung::ErsteAnordnungSetzen() {
+    QScreen* schirm = hauptform_->screen();
+    if (!schirm) return;
+    const Anordnung a = ErsteAnordnung(schirm->availableGeometry(), Aussenrahmen(*hauptform_).size(),
+                                       Aussenrahmen(*programm_).size(),
+                                       Aussenrahmen(*bedienung_).size());
+    SetzeAussenrahmen(*hauptform_, a.hauptform);
+    SetzeAussenrahmen(*programm_, a.programm);
+    SetzeAussenrahmen(*bedienung_, a.bedienung);
+    // Nothing has recorded the palette's place yet: it opens where the panel
+    // stands, not in the screen's corner over the main window's menus.
+    modul_.Positionen.EditorBedienungLeft = InTwips(a.bedienung.x());
+    modul_.Positionen.EditorBedienungTop = InTwips(a.bedienung.y());
+}
+
 void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
     // The speed bar refuses a value outside its range; the speed stays.
     QScrollBar* bar = bedienung_->HScroll1();
@@ -189,6 +211,7 @@ void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
 }
 
 void Anwendung::Beenden() {
+    RahmenNichtAbwarten(*hauptform_);  // the places the windows were meant to get
     rudo::SaveSitzung(modul_.Pfad, *this);
     // The marks let the windows close; their close handlers record their places.
     programm_->SetzeTag("1");
@@ -200,7 +223,7 @@ void Anwendung::Beenden() {
         bedienung_->Tag = "1";
         bedienung_->close();
     }
-    const QPoint ecke = hauptform_->pos();
+    const QPoint ecke = Aussenrahmen(*hauptform_).topLeft();
     modul_.Positionen.HauptformLeft = InTwips(ecke.x());
     modul_.Positionen.HauptformTop = InTwips(ecke.y());
     SaveFormPositionen(modul_.Pfad, modul_.Positionen);
@@ -241,6 +264,7 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     editirmodus_->setChecked(an);
     raum.Editirmodus = an;
     if (an) {
+        RahmenNichtAbwarten(*hauptform_);  // the panel records its place
         b.Tag = "1";
         editirmodus_->setData(b.Label1()->text());
         b.close();
@@ -251,8 +275,10 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     palette_->close();
     b.Oeffne();
     b.interpreter().Programmstopp();
-    VerschiebeSichtbar(b, AusTwips(modul_.Positionen.BedienungLeft),
-                       AusTwips(modul_.Positionen.BedienungTop));
+    NachRahmen({&b}, [this] {
+        VerschiebeSichtbar(*bedienung_, AusTwips(modul_.Positionen.BedienungLeft),
+                           AusTwips(modul_.Positionen.BedienungTop));
+    });
     int16_t wert = 0;
     if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
     b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));

@@ -76,6 +76,9 @@ private:
     void Verdrahten();
     void SetzeGeschwindigkeit(int32_t wert);
     void EndeVonAussenFortsetzen(int versuche);
+    // The first start's places: the three windows side by side, and the
+    // palette's where the panel stands.
+    void ErsteAnordnungSetzen();
 
     Modul& modul_;
     Meldungen& meldungen_;

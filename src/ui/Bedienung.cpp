@@ -199,8 +199,9 @@ void Bedienung::SetzeLabel3(const std::string& text) { label3_->setText(QtText(t
 
 void Bedienung::closeEvent(QCloseEvent* ereignis) {
     // Recorded whether the close goes ahead or not.
-    positionen_.BedienungLeft = InTwips(x());
-    positionen_.BedienungTop = InTwips(y());
+    const QPoint ecke = Aussenrahmen(*this).topLeft();
+    positionen_.BedienungLeft = InTwips(ecke.x());
+    positionen_.BedienungTop = InTwips(ecke.y());
     if (SchliessenErlaubt(!Tag.empty(), meldungen_)) ereignis->accept();
     else ereignis->ignore();
 }

@@ -96,8 +96,10 @@ void EditorBedienung::Oeffne(const Bild& roboter, const Bild& punkt, const Bild&
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
     show();
-    VerschiebeSichtbar(*this, AusTwips(positionen_.EditorBedienungLeft),
-                       AusTwips(positionen_.EditorBedienungTop));
+    NachRahmen({this}, [this] {
+        VerschiebeSichtbar(*this, AusTwips(positionen_.EditorBedienungLeft),
+                           AusTwips(positionen_.EditorBedienungTop));
+    });
 }
 
 int EditorBedienung::Makiert() const {
@@ -126,9 +128,11 @@ void EditorBedienung::paintEvent(QPaintEvent*) {
 }
 
 void EditorBedienung::closeEvent(QCloseEvent* e) {
-    // Recorded whether the close goes ahead or not.
-    positionen_.EditorBedienungLeft = InTwips(x());
-    positionen_.EditorBedienungTop = InTwips(y());
+    // Recorded whether the close goes ahead or not, at the place it was meant to get.
+    RahmenNichtAbwarten(*this);
+    const QPoint ecke = Aussenrahmen(*this).topLeft();
+    positionen_.EditorBedienungLeft = InTwips(ecke.x());
+    positionen_.EditorBedienungTop = InTwips(ecke.y());
     if (SchliessenErlaubt(!Tag.empty(), meldungen_)) e->accept();
     else e->ignore();
 }

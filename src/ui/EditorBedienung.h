@@ -48,7 +48,8 @@ public:
     // Opening: draws the tiles from the four sprites, clears the label and
     // Tag, marks tile 0, shows the palette centred on the screen and then
     // moves it to the recorded position (twips), also when nothing has been
-    // recorded yet (0, 0: the top-left corner).
+    // recorded yet (0, 0: the top-left corner). The move waits for the
+    // window manager's frame.
     void Oeffne(const Bild& roboter, const Bild& punkt, const Bild& tuer1, const Bild& tuer2);
     // Draws the tiles (once per opening).
     void ZeichneFelder(const Bild& roboter, const Bild& punkt, const Bild& tuer1,

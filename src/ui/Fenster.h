@@ -1,9 +1,13 @@
 #pragma once
 // What the system's windows share: twips for Form.Dat, the close mark of the
 // three permanent windows, and the small dialog look of the panel and dialogs.
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "grund/Schnittstellen.h"
 
@@ -19,7 +23,28 @@ int AusTwips(int32_t twips);  // rounded, halves to even
 // the user's close is refused with the message. True when it may close.
 bool SchliessenErlaubt(bool markiert, Meldungen& meldungen);
 
-// Moves a window to a position saved in Form.Dat (in pixels), unless the
+// Form.Dat's places and the program window's size are those of the outer
+// frame, title bar included. A window manager frames a window only after it
+// is shown; before that, and where none runs, the frame is the window itself.
+QMargins Rahmenraender(const QWidget& fenster);
+QRect Aussenrahmen(const QWidget& fenster);
+// Puts the outer frame at `aussen`, its size included.
+void SetzeAussenrahmen(QWidget& fenster, const QRect& aussen);
+
+// True when a window manager runs on the windows' X display.
+bool FensterverwalterLaeuft();
+
+// Runs `tun` once the window manager has framed every window of `fenster`
+// (or after a second without a frame); at once where no window manager runs.
+// A place applied before the frame is known moves the wrong rectangle: the
+// window would creep by its frame's size at every start.
+void NachRahmen(const std::vector<QWidget*>& fenster, std::function<void()> tun);
+// Runs now what waits for the frame of `fenster` (the first window of a
+// NachRahmen call): before a window records its place, the place it was
+// meant to get must be applied.
+void RahmenNichtAbwarten(QWidget& fenster);
+
+// Moves a window's outer frame to a position saved in Form.Dat (in pixels), unless the
 // window would then show less than a title's worth of itself (32 x 16
 // pixels) on every screen: a damaged or foreign Form.Dat must not hide a
 // window for good (every exit would save the same place again). Partly

@@ -163,8 +163,12 @@ void Programm::resizeEvent(QResizeEvent* ereignis) {
         tag_.clear();
         return;
     }
+    GroesseMerken();
+}
+
+void Programm::GroesseMerken() {
     if (Fensterstatus() != 0) return;
-    const QRect aussen = frameGeometry();
+    const QRect aussen = Aussenrahmen(*this);
     positionen_.ProgrammWidth = InTwips(aussen.width());
     positionen_.ProgrammHeight = InTwips(aussen.height());
 }
@@ -172,8 +176,10 @@ void Programm::resizeEvent(QResizeEvent* ereignis) {
 void Programm::closeEvent(QCloseEvent* ereignis) {
     if (SchliessenErlaubt(!tag_.isEmpty(), meldungen_)) ereignis->accept();
     else ereignis->ignore();
-    // Refused or not, the position goes to Form.Dat.
-    const QRect aussen = frameGeometry();
+    // Refused or not, the position goes to Form.Dat; the size too, since a
+    // window manager's frame grows the outer size without a resize.
+    GroesseMerken();
+    const QRect aussen = Aussenrahmen(*this);
     positionen_.ProgrammLeft = InTwips(aussen.x());
     positionen_.ProgrammTop = InTwips(aussen.y());
     positionen_.ProgrammWindowState = Fensterstatus();
@@ -184,7 +190,8 @@ void Programm::Wiederherstellen(const FensterPositionen& p) {
     // goes only before a resize that really happens, so that a size equal to
     // the current one cannot leave it set (and the window closable).
     VerschiebeSichtbar(*this, AusTwips(p.ProgrammLeft), AusTwips(p.ProgrammTop));
-    const QSize rahmen = frameGeometry().size() - size();
+    const QMargins m = Rahmenraender(*this);
+    const QSize rahmen(m.left() + m.right(), m.top() + m.bottom());
     const QSize neu(std::max(1, AusTwips(p.ProgrammWidth) - rahmen.width()),
                     std::max(1, AusTwips(p.ProgrammHeight) - rahmen.height()));
     if (neu != size()) {

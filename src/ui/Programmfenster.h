@@ -85,6 +85,8 @@ private:
     void TextGeaendert();
     QString Rohtext() const;
     int16_t Fensterstatus() const;
+    // ProgrammWidth and ProgrammHeight: the outer size in the normal state.
+    void GroesseMerken();
 
     Meldungen& meldungen_;
     FensterPositionen& positionen_;

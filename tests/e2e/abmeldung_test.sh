@@ -28,7 +28,7 @@ signal() {
 }
 knopf() {  # a click on the panel at client position ($1, $2)
   local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+  innen "$PANEL"
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
 
@@ -40,7 +40,7 @@ for sig in TERM HUP INT; do
   starte
   pruefe "SIG$sig: the three windows come up" test -n "$HAUPT" -a -n "$PROG" -a -n "$PANEL"
   xdotool windowfocus --sync "$PROG" 2>/dev/null; sleep 0.2
-  eval "$(xdotool getwindowgeometry --shell "$PROG")"
+  innen "$PROG"
   xdotool mousemove $((X + 100)) $((Y + 100)) click 1
   xdotool type --delay 20 ':START'; xdotool key Return
   xdotool type --delay 20 "vor $sig"

@@ -9,20 +9,20 @@ DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
 # Cells and bars of the grid below the 19-pixel menu bar: cells 20 pixels
 # with 4 between them.
 klick_feld() {  # klick_feld x y [button]
-  eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
+  innen "$HAUPT"
   xdotool mousemove $((X + 24 * $1 + 10)) $((Y + 19 + 24 * $2 + 10)) click "${3:-1}"; sleep 0.1
 }
 klick_unter() {  # the bar under cell (x, y)
-  eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
+  innen "$HAUPT"
   xdotool mousemove $((X + 24 * $1 + 10)) $((Y + 19 + 24 * $2 + 22)) click 1; sleep 0.1
 }
 klick_rechts() {  # the bar right of cell (x, y)
-  eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
+  innen "$HAUPT"
   xdotool mousemove $((X + 24 * $1 + 22)) $((Y + 19 + 24 * $2 + 10)) click 1; sleep 0.1
 }
 kachel() {  # the palette's tile 0..3 (30 x 30, 40 apart, 10 from the edge)
   local x y
-  eval "$(xdotool getwindowgeometry --shell "$PALETTE")"
+  innen "$PALETTE"
   xdotool mousemove $((X + 25 + 40 * $1)) $((Y + 25)) click 1; sleep 0.1
 }
 zeile() { sed -n "$1p" "$DATEI" | tr -d '\r'; }
@@ -56,7 +56,7 @@ kachel 0; klick_feld 10 10; klick_feld 10 10   # robot moved there, then a quart
 klick_rechts 1 1
 klick_unter 2 2
 klick_unter 5 5; klick_unter 5 5  # twice: open again
-eval "$(xdotool getwindowgeometry --shell "$HAUPT")"
+innen "$HAUPT"
 xdotool mousemove $((X + 24 * 0 + 10)) $((Y + 19 + 24 * 19 + 10)); sleep 0.3
 bild editirmodus
 

@@ -1,5 +1,6 @@
 # Shared by the end-to-end scripts and scripts/lauf_bench.sh; sourced, not run.
-# Needs Xvfb, xdotool, xdpyinfo (x11-utils) and, for pictures, import.
+# Needs Xvfb, openbox, xdotool, xdpyinfo, xwininfo, xprop (x11-utils) and,
+# for pictures, import.
 
 FEHLER=0
 # A work folder, the programs started (RUDO, or more in PIDS) and the X server
@@ -42,7 +43,7 @@ warte_ende() {
 }
 
 # Opens the menu whose title lies `dx` pixels right of window $1's left edge
-# (without a window manager a menu opens with a click on its title) and,
+# with a click on its title and,
 # once the menu shows, presses the keys given: "Up Return" picks the last
 # item. Waiting for the menu keeps a slow machine from losing the keys.
 menue() {
@@ -50,7 +51,7 @@ menue() {
   shift 2
   xdotool windowraise "$fenster"; sleep 0.2
   vorher=$(xdotool search --onlyvisible --class rudo 2>/dev/null | wc -l)
-  eval "$(xdotool getwindowgeometry --shell "$fenster")"
+  innen "$fenster"
   xdotool mousemove $((X + dx)) $((Y + 10)) click 1
   for i in $(seq 200); do
     [ "$(xdotool search --onlyvisible --class rudo 2>/dev/null | wc -l)" -gt "$vorher" ] && break
@@ -64,17 +65,55 @@ menue() {
 bild() { [ -n "${RUDO_BILDER:-}" ] && import -window root "$RUDO_BILDER/$1.png"; return 0; }
 
 # Starts an X server of its own on a free display (so parallel runs never
-# meet) and sets DISPLAY and XVFB; the caller kills $XVFB when it ends.
+# meet) and sets DISPLAY and XVFB, with the window manager openbox on it, as
+# on every desktop. Options: a screen size (default 1024x768) and
+# --ohne-fensterverwalter for a bare X server. The window manager and the
+# server go when the script ends.
 # -noreset: by default the server resets when its last client goes, and a
 # program started in that moment cannot connect.
 starte_xvfb() {
-  local nummer i
+  local nummer i groesse=1024x768 verwalter=1
+  for i in "$@"; do
+    case "$i" in --ohne-fensterverwalter) verwalter=0;; *) groesse=$i;; esac
+  done
   nummer=$(mktemp)
-  Xvfb -displayfd 3 -ac -noreset -screen 0 1024x768x24 3>"$nummer" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -ac -noreset -screen 0 "${groesse}x24" 3>"$nummer" >/dev/null 2>&1 &
   XVFB=$!
   for i in $(seq 100); do [ -s "$nummer" ] && break; sleep 0.05; done
   export DISPLAY=":$(head -1 "$nummer")"
   rm -f "$nummer"
   for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   export QT_QPA_PLATFORM=xcb
+  if [ "$verwalter" = 1 ]; then
+    # Its own empty configuration folder: the user's menus and themes stay out.
+    mkdir -p "$ARBEIT/.openbox"
+    XDG_CONFIG_HOME="$ARBEIT/.openbox" openbox --sm-disable >/dev/null 2>&1 &
+    PIDS+=($!)
+    # Ready once it names its check window on the root window.
+    for i in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.05
+    done
+  fi
+}
+
+# innen <window>: X, Y, WIDTH and HEIGHT of the window itself, without the
+# window manager's frame, on the screen (xdotool's position is off by the
+# frame under a window manager); all 0 when there is no such window.
+innen() {
+  X=0 Y=0 WIDTH=0 HEIGHT=0
+  eval "$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {print "X=" $NF}
+    /Absolute upper-left Y/ {print "Y=" $NF} /^  Width/ {print "WIDTH=" $NF}
+    /^  Height/ {print "HEIGHT=" $NF}')"
+}
+
+# rahmen <window>: "x y width height" of the outer frame, title bar included:
+# the window grown by the frame extents the window manager put on it (none
+# without a window manager).
+rahmen() {
+  local X Y WIDTH HEIGHT l=0 r=0 o=0 u=0 raender
+  innen "$1"
+  raender=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$raender" ] && IFS=, read -r l r o u <<<"$raender"
+  echo "$((X - l)) $((Y - o)) $((WIDTH + l + r)) $((HEIGHT + o + u))"
 }

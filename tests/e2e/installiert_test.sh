@@ -59,7 +59,7 @@ tippe() {
   shift
   xdotool windowraise "$fenster"; sleep 0.2
   xdotool windowfocus --sync "$fenster" 2>/dev/null; sleep 0.2
-  eval "$(xdotool getwindowgeometry --shell "$fenster")"
+  innen "$fenster"
   xdotool mousemove $((X + 100)) $((Y + 100)) click 1
   for zeile in "$@"; do xdotool type --delay 20 "$zeile"; xdotool key Return; done
   sleep 0.3

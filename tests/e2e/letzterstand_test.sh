@@ -10,13 +10,13 @@ set -uo pipefail
 BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
 BEISPIEL=$(cd "$(dirname "$0")/../../examples" && pwd)/beispiel.raum
-ort() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
+ort() { rahmen "$1"; }
 starte() {
   (cd "$A" && exec ./rudo) & RUDO=$!
   HAUPT=$(warte_fenster 'RUDO - .*') && PROG=$(warte_fenster 'Editor - .*') &&
     PANEL=$(warte_fenster 'Bedienungsschaltfläche')
 }
-# "Umgebung" > "Ende": without a window manager a click on the title opens the menu.
+# "Umgebung" > "Ende": a click on the title opens the menu.
 ende() {  # "Umgebung" > "Ende"
   menue "$HAUPT" 30 Up Return
   warte_ende "$RUDO"
@@ -37,7 +37,8 @@ pruefe "LastRaum.Dat is the 3121-byte default room" test "$(stat -c %s "$A/LastR
 pruefe "Last.Dat starts with CR LF CR LF" test "$(head -c 4 "$A/Last.Dat" | od -An -tx1 | tr -d ' ')" = 0d0a0d0a
 pruefe "Last.Dat's speed line is 0" test "$(sed -n 3p "$A/Last.Dat" | tr -d '\r')" = 0
 pruefe "Form.Dat has eleven lines" test "$(wc -l < "$A/Form.Dat")" -eq 11
-pruefe "Form.Dat's last two lines are \" 0\"" test "$(tail -n 2 "$A/Form.Dat" | tr -d '\r' | tr '\n' '|')" = " 0| 0|"
+pruefe "Form.Dat's palette place is the panel's (the palette never opened)" \
+  test "$(sed -n 10,11p "$A/Form.Dat")" = "$(sed -n 8,9p "$A/Form.Dat")"
 
 # Second start on a room of its own: type a program, set the speed, move the windows.
 cp "$BEISPIEL" "$A/LastRaum.Dat"
@@ -49,13 +50,13 @@ xdotool windowsize "$PROG" 460 500
 xdotool windowmove "$PANEL" 530 530
 sleep 0.5
 xdotool windowfocus --sync "$PROG" 2>/dev/null; sleep 0.2
-eval "$(xdotool getwindowgeometry --shell "$PROG")"
+innen "$PROG"
 xdotool mousemove $((X + 100)) $((Y + 100)) click 1
 xdotool type --delay 20 ':VARIABLEN'; xdotool key Return
 xdotool type --delay 20 ':START'; xdotool key Return
 xdotool type --delay 20 'vor'
 # Five clicks on the speed bar's right arrow (Frame1 8,176; HScroll1 8,16 169x17).
-eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+innen "$PANEL"
 for i in 1 2 3 4 5; do xdotool mousemove $((X + 8 + 8 + 164)) $((Y + 176 + 16 + 8)) click 1; sleep 0.1; done
 sleep 0.3
 bild alle-fenster

@@ -42,12 +42,21 @@ pruefe "second start is still waiting on its message" kill -0 "$ZWEITER"
 [ -n "$MELDUNG" ] && taste "$MELDUNG" Return
 pruefe "second start ends after the message" warte_ende "$ZWEITER"
 pruefe "first start keeps running" kill -0 "$ERSTER"
-pruefe "only one main window" test "$(xdotool search --onlyvisible --name '^RUDO - ' | wc -l)" -eq 1
+# A window going away while xdotool walks the window tree (the frame that
+# the window manager takes down after the message box) can spoil one search.
+ein_hauptfenster() {
+  local i
+  for i in $(seq 10); do
+    [ "$(xdotool search --onlyvisible --name '^RUDO - ' 2>/dev/null | wc -l)" -eq 1 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+pruefe "only one main window" ein_hauptfenster
 
 # "Ende" from the menu Umgebung: the last state is written and the program ends.
 if [ -n "$HAUPT" ]; then
-  # The program window and the panel open centred over the main window;
-  # menue raises it first.
+  # menue raises the main window first.
   menue "$HAUPT" 30 Up Return
 fi
 pruefe "Ende ends the program" warte_ende "$ERSTER"
@@ -76,7 +85,7 @@ pruefe "random last-state files: the main window comes up" test -n "$ZHAUPT"
 pruefe "random last-state files: the program keeps running" kill -0 "$ZUFALL"
 auf_dem_schirm() {  # the window's top-left corner lies on the 1024 x 768 screen
   local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  innen "$1"
   [ "$X" -ge 0 ] && [ "$X" -lt 1024 ] && [ "$Y" -ge 0 ] && [ "$Y" -lt 768 ]
 }
 if [ -n "$ZHAUPT" ]; then

@@ -95,6 +95,7 @@ private slots:
         QCOMPARE(app->hauptform().windowTitle(), QString("RUDO - \"Neu\""));
         QCOMPARE(app->programm().windowTitle(), QString("Editor - \"Neu\""));
         QCOMPARE(app->bedienung().Label1()->text(), QString("0"));
+        const QPoint ersterOrt = app->bedienung().pos();  // the first start's layout
         app->bedienung().move(40, 60);
         Aktion("Ende")->trigger();
         QVERIFY(!app->hauptform().isVisible());
@@ -107,8 +108,9 @@ private slots:
         QCOMPARE(form.size(), std::size_t(11));
         QCOMPARE(form[7], std::string(" 600"));
         QCOMPARE(form[8], std::string(" 900"));
-        QCOMPARE(form[9], std::string(" 0"));
-        QCOMPARE(form[10], std::string(" 0"));
+        // The palette never opened: its place is where the panel first stood.
+        QCOMPARE(form[9], " " + std::to_string(15 * ersterOrt.x()));
+        QCOMPARE(form[10], " " + std::to_string(15 * ersterOrt.y()));
     }
 
     // Everything the files hold comes back at start-up.
@@ -144,6 +146,9 @@ private slots:
         QCOMPARE(app->hauptform().windowTitle(), QString("RUDO - \"/x/raum.raum\""));
         QCOMPARE(app->programm().windowTitle(), QString("Editor - \"/x/prog.programm\""));
         QVERIFY(meldungen.gezeigt.empty());
+        // Form.Dat's palette place, its top 0 included, not the first start's layout.
+        Aktion("Editirmodus")->trigger();
+        QCOMPARE(app->palette().pos(), QPoint(5, 0));
     }
 
     void GeschwindigkeitAusLastDat_data() {
@@ -195,6 +200,7 @@ private slots:
     void EditirmodusAnUndAus() {
         Starte();
         app->bedienung().HScroll1()->setValue(42);
+        const QPoint ersterOrt = app->bedienung().pos();  // the first start's layout
         app->bedienung().move(120, 80);
         // LastRaum.Dat holds the room as it was at start-up.
         QVERIFY(app->hauptform().raum().SaveRaum(Datei(DateiLastRaum)));
@@ -209,7 +215,8 @@ private slots:
         QCOMPARE(app->EditirmodusTag(), QString("42"));
         QCOMPARE(modul->Positionen.BedienungLeft, 120 * 15);
         QCOMPARE(modul->Positionen.BedienungTop, 80 * 15);
-        QCOMPARE(app->palette().pos(), QPoint(0, 0));  // nothing recorded yet
+        // Nothing recorded yet: the panel's place of the first start.
+        QCOMPARE(app->palette().pos(), ersterOrt);
         // The speed line of the session while the panel is closed.
         app->bedienung().HScroll1()->setValue(7);
         app->bedienung().SaveSitzung();

@@ -242,6 +242,28 @@ TEST_F(AblaufTest, NaechsterRaumLaedtUndLaufGehtWeiter) {
     EXPECT_EQ(raum.m.Tag[360], TagPunkt);
 }
 
+TEST_F(AblaufTest, RaumordnerNachDemLaufZurueck) {
+    // The next room lies in a folder of its own; while the run goes on in
+    // it, its folder is the room's; the stop brings back the start's.
+    std::filesystem::create_directory(ordner.datei("kette"));
+    const std::string naechster = ordner.datei("kette/zwei.raum");
+    ASSERT_TRUE(raum.SaveRaum(naechster));
+    raum.m.ZielOrtAktiv = true;
+    raum.m.ZielX = 0;
+    raum.m.ZielY = 18;
+    raum.m.ZielRaumAktiv = true;
+    raum.m.ZielRaumDatei = naechster;
+    Sichern();
+    raum.Raumordner = "/anderswo/";
+
+    Start({"VOR", "LINKSDREHEN"});
+    ip.TimerTick();
+    EXPECT_EQ(ip.Modus(), Bedienmodus::Lauf);
+    EXPECT_EQ(raum.Raumordner, ordner.datei("kette/"));
+    EXPECT_EQ(TicksBisStopp(5), 2);
+    EXPECT_EQ(raum.Raumordner, "/anderswo/");
+}
+
 TEST_F(AblaufTest, StartMitFehlerhaftemProgramm) {
     text.text = ":VARIABLEN\r\na(1)\r\n1x\r\n";
     ip.Command1();

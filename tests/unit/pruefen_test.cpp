@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <sstream>
 
 #include "Befehlszeile.h"
 #include "Pruefung.h"
+#include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "hilfen/Sprachumgebung.h"
@@ -256,19 +259,117 @@ TEST_F(Befehl, AufrufUndDateifehler) {
          "genau einem Programm"},
         {"raumFehlt", {ordner.datei("nicht.raum"), ordner.datei("abgabe")}, "Die Raumdatei"},
         {"raumUnvollstaendig", {ordner.datei("kaputt.raum"), ordner.datei("abgabe")}, "keine vollständige Raumdatei"},
-        {"programmFehlt", {ordner.datei("r.raum"), ordner.datei("abgabe/c.programm")}, "Die Programmdatei"},
         {"ordnerOhneProgramm", {ordner.datei("r.raum"), ordner.datei("leer")}, "keine Datei *.programm"},
-        {"bildUnschreibbar", {"--bild", ordner.datei("fehlt/x.png"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
+        {"bildOrdnerFehlt", {"--bild", ordner.datei("fehlt/x.png"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
          "Das Bild"},
+        {"bildIstOrdner", {"--bild", ordner.datei("leer"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
+         "Das Bild"},
+        {"bildUnterDatei", {"--bild", ordner.datei("r.raum/x.png"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
+         "Das Bild"},
+        {"bildSchreibgeschuetzt", {"--bild", ordner.datei("alt.png"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
+         "Das Bild"},
+        {"berichtIstOrdner", {"--bericht", ordner.datei("leer"), ordner.datei("r.raum"), ordner.datei("abgabe")},
+         "Der Bericht"},
+        {"berichtOhneName", {ordner.datei("r.raum"), ordner.datei("abgabe"), "--bericht"}, "--bericht braucht"},
     };
+    SchreibeAlles(ordner.datei("alt.png"), "alt");
+    std::filesystem::permissions(ordner.datei("alt.png"), std::filesystem::perms::owner_read);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Rufe(f.argumente), 2);
         EXPECT_NE(fehler.str().find(f.meldung), std::string::npos) << fehler.str();
     }
-    // No program has run before a file error is found.
-    Rufe({ordner.datei("r.raum"), ordner.datei("abgabe/a.programm"), ordner.datei("abgabe/c.programm")});
+    // A picture that cannot be written is found before any program runs,
+    // and the trial leaves nothing behind.
+    Rufe({"--bild", ordner.datei("leer/x.png/"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")});
     EXPECT_EQ(aus.str(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.datei("leer")));
+    EXPECT_EQ(LeseAlles(ordner.datei("alt.png")), "alt");
+}
+
+// A teacher's folder holds odd files: each is reported in its place, the
+// others are checked, and the status says that something could not be read.
+TEST_F(Befehl, UnlesbareDateienImOrdner) {
+    namespace fs = std::filesystem;
+    const std::string abgabe = ordner.datei("abgabe/");
+    ASSERT_EQ(::mkfifo((abgabe + "c.programm").c_str(), 0644), 0);
+    fs::create_directory(abgabe + "d.programm");
+    fs::create_symlink("e.programm", abgabe + "e.programm");
+    fs::create_symlink("gibtsnicht", abgabe + "f.programm");
+    // Over the read bound (sparse: it takes no disk space).
+    { std::ofstream(abgabe + "g.programm"); }
+    fs::resize_file(abgabe + "g.programm", GroessteLesbareDatei + 1);
+    // A name that would forge a result line and a summary of its own.
+    SchreibeAlles(abgabe + "x: Ziel erreicht\n9 Programme, 9 erreicht, 0 nicht erreicht\ny.programm",
+                  LeseAlles(abgabe + "b.programm"));
+    SchreibeAlles(abgabe + "\xE6\x97\xA5.programm", LeseAlles(abgabe + "b.programm"));  // a CJK letter
+    SchreibeAlles(abgabe + "\xFC.programm", LeseAlles(abgabe + "b.programm"));            // Latin-1, not UTF-8
+
+    EXPECT_EQ(Rufe({ordner.datei("r.raum"), ordner.datei("abgabe")}), 2);
+    EXPECT_EQ(Zeilen(aus.str()),
+              (std::vector<std::string>{
+                  Wand, "a.programm: Ziel nicht erreicht", Ziel, "b.programm: Ziel erreicht",
+                  "c.programm: nicht lesbar (keine gewöhnliche Datei)", "d.programm: nicht lesbar (ein Ordner)",
+                  "e.programm: nicht lesbar (symbolische Verweise im Kreis)",
+                  "f.programm: nicht lesbar (nicht vorhanden)", "g.programm: nicht lesbar (größer als 16 MiB)", Ziel,
+                  "x: Ziel erreicht\\n9 Programme, 9 erreicht, 0 nicht erreicht\\ny.programm: Ziel erreicht",
+                  "\xE6\x97\xA5.programm: nicht lesbar (Name mit Zeichen außerhalb von Windows-1252)",
+                  "\\xfc.programm: nicht lesbar (Name mit Zeichen außerhalb von Windows-1252)",
+                  "10 Programme, 2 erreicht, 8 nicht erreicht (davon 7 nicht lesbar)"}));
+    EXPECT_EQ(fehler.str(), "");
+
+    // A file named on the command line is treated the same; all readable
+    // and reached is status 0 again.
+    EXPECT_EQ(Rufe({ordner.datei("r.raum"), abgabe + "c.programm", abgabe + "b.programm"}), 2);
+    EXPECT_EQ(Zeilen(aus.str()).front(), "c.programm: nicht lesbar (keine gewöhnliche Datei)");
+    EXPECT_EQ(Rufe({ordner.datei("r.raum"), abgabe + "b.programm"}), 0);
+}
+
+// Three rooms chained by their goals, made in one folder and then moved to
+// another: the chain still runs through, by absolute and by relative names.
+TEST_F(Befehl, RaumketteNachDemKopieren) {
+    namespace fs = std::filesystem;
+    for (const bool relativ : {false, true}) {
+        SCOPED_TRACE(relativ ? "relative names" : "absolute names");
+        const std::string alt = ordner.datei("alt/"), neu = ordner.datei(relativ ? "neu-rel/" : "neu-abs/");
+        fs::create_directory(alt);
+        // Each room: the goal one cell above the start, then the next room.
+        const char* const namen[] = {"eins.raum", "zwei.raum", "drei.raum"};
+        for (int n = 0; n < 3; ++n) {
+            Raummodell r;
+            r.LeererRaum();
+            r.ZielX = 0;
+            r.ZielY = 18;
+            r.ZielPunkteAktiv = false;
+            r.ZielRaumAktiv = n < 2;
+            if (n < 2) r.ZielRaumDatei = (relativ ? std::string() : alt) + namen[n + 1];
+            SchreibeAlles(alt + namen[n], RaumText(r));
+        }
+        fs::rename(alt, neu);
+        SchreibeAlles(ordner.datei("drei.programm"), Programm({":VARIABLEN", ":START", "vor", "vor", "vor"}));
+        EXPECT_EQ(Rufe({neu + "eins.raum", ordner.datei("drei.programm")}), 0) << aus.str();
+        EXPECT_EQ(Zeilen(aus.str()), (std::vector<std::string>{Ziel, "drei.programm: Ziel erreicht",
+                                                               "1 Programme, 1 erreicht, 0 nicht erreicht"}));
+        // Only the first two steps reach a goal with a next room: two steps
+        // do not get to the end of the chain.
+        SchreibeAlles(ordner.datei("zwei.programm"), Programm({":VARIABLEN", ":START", "vor", "vor"}));
+        EXPECT_EQ(Rufe({neu + "eins.raum", ordner.datei("zwei.programm")}), 1);
+        EXPECT_EQ(Zeilen(aus.str()).front(), Ende);
+    }
+}
+
+TEST(Ausgabe, EinzeiligeNamenUndMeldungen) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"a.programm", "a.programm"},
+        {"a\nb\r\tc", "a\\nb\\r\\tc"},
+        {std::string("\x01\x1b[2J\x7f", 6), "\\x01\\x1b[2J\\x7f"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"T\xC3\xBCr1 \xE2\x80\x9E\xE2\x80\x9C", "T\xC3\xBCr1 \xE2\x80\x9E\xE2\x80\x9C"},  // kept as it is
+        {"\xC2\x85next", "\\u0085next"},       // NEL, a line break to some terminals
+        {"\xFF\xE6\x97", "\\xff\\xe6\\x97"},  // not UTF-8: a bad byte, a cut sequence
+        {"C:\\Rudo\\raum.raum", "C:\\Rudo\\raum.raum"},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(pruefen::Einzeilig(ein), aus) << ein;
 }
 
 } // namespace

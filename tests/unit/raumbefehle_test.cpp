@@ -69,6 +69,7 @@ TEST_F(Raumbefehl, NeuMachtDenLeerenRaumOhneFrage) {
     EXPECT_EQ(raum.m.RoboterPunkte, 0);
     EXPECT_EQ(datei, "");
     EXPECT_EQ(letzterTitel(), "RUDO - \"Neu\"");
+    EXPECT_EQ(raum.Raumordner, "");  // no folder for a next room
     EXPECT_TRUE(meldungen.gezeigt.empty());
     // Every cell redrawn in index order, every bar shown open.
     ASSERT_EQ(ansicht.felder.size(), 400u);
@@ -90,6 +91,7 @@ TEST_F(Raumbefehl, LadenSetztRaumDateiUndTitel) {
     EXPECT_EQ(RaumText(raum.m), RaumText(anderer));
     EXPECT_EQ(datei, pfad);
     EXPECT_EQ(letzterTitel(), "RUDO - \"" + pfad + "\"");
+    EXPECT_EQ(raum.Raumordner, ordner.pfad());  // where its next room is looked for
     EXPECT_TRUE(meldungen.gezeigt.empty());
 
     // Speichern now writes to that file without asking.

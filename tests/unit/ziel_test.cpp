@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,70 @@ TEST_F(Ziel, NaechsterRaumFehlerNenntDieDatei) {
             EXPECT_EQ(raum.m.RoboterPunkte, 0);
         }
     }
+}
+
+// A room chain copied elsewhere: the next room is looked for as stored (a
+// relative name in the room's folder), then by its bare name in that folder.
+TEST_F(Ziel, NaechsterRaumImOrdnerDesRaums) {
+    namespace fs = std::filesystem;
+    // Rooms told apart by the robot's column; "kopie/" is the room's folder.
+    auto raumMit = [&](const std::string& datei, int32_t spalte) {
+        Raummodell r;
+        r.LeererRaum();
+        r.RoboterX = spalte;
+        fs::create_directories(fs::path(ordner.datei(datei)).parent_path());
+        test::SchreibeAlles(ordner.datei(datei), RaumText(r));
+    };
+    raumMit("kopie/zwei.raum", 2);
+    raumMit("kopie/sub/zwei.raum", 3);
+    raumMit("anderswo/zwei.raum", 4);
+    raumMit("zwei.raum", 5);  // in the process's folder: never looked at
+    const std::string kopie = ordner.datei("kopie/");
+    const fs::path vorher = fs::current_path();
+    fs::current_path(ordner.pfad());
+
+    struct Fall {
+        const char* name;
+        std::string gespeichert, raumordner;
+        int32_t spalte;  // the room loaded, -1 for none
+    } faelle[] = {
+        {"stored and there", ordner.datei("anderswo/zwei.raum"), kopie, 4},
+        {"stored path gone", ordner.datei("weg/zwei.raum"), kopie, 2},
+        {"relative, in the folder", "zwei.raum", kopie, 2},
+        {"relative path in the folder", "sub/zwei.raum", kopie, 3},
+        {"relative path gone, bare name", "weg/zwei.raum", kopie, 2},
+        {"the original platform's path", "C:\\Rudo\\Aufgaben\\zwei.raum", kopie, 2},
+        {"found nowhere", ordner.datei("weg/drei.raum"), kopie, -1},
+        {"relative, not in the folder", "drei.raum", kopie, -1},
+        {"a new room: as stored", "zwei.raum", "", 5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::Zeichne(raum.m, {"^"});
+        raum.m.RoboterPunkte = 1;
+        raum.m.ZielRaumAktiv = true;
+        raum.m.ZielRaumDatei = f.gespeichert;
+        raum.Raumordner = f.raumordner;
+        meldungen.gezeigt.clear();
+        EXPECT_EQ(raum.CheckZiel(), f.spalte < 0);
+        if (f.spalte >= 0) {
+            EXPECT_TRUE(meldungen.gezeigt.empty());
+            EXPECT_EQ(raum.m.RoboterX, f.spalte);
+            // The next room's own next room is looked for beside it.
+            EXPECT_EQ(raum.Raumordner, OrdnerDerDatei(FindeFolgeraum(f.gespeichert, f.raumordner)));
+        } else {
+            // The message names the file asked for, and nothing was changed.
+            ASSERT_EQ(meldungen.gezeigt.size(), 1u);
+            EXPECT_NE(meldungen.gezeigt[0].text.find("\"" + f.gespeichert + "\""), std::string::npos);
+            EXPECT_EQ(raum.m.ZielRaumDatei, f.gespeichert);
+            EXPECT_EQ(raum.Raumordner, f.raumordner);
+        }
+    }
+    EXPECT_EQ(FindeFolgeraum("sub/zwei.raum", kopie), kopie + "sub/zwei.raum");
+    EXPECT_EQ(OrdnerDerDatei(kopie + "eins.raum"), kopie);
+    EXPECT_EQ(OrdnerDerDatei("eins.raum"), "./");
+    EXPECT_EQ(OrdnerDerDatei(""), "");
+    fs::current_path(vorher);
 }
 
 TEST_F(Ziel, DialogPruefungen) {
