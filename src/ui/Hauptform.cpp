@@ -2,20 +2,29 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
+#include "ui/Aufgaben.h"
 #include "ui/Editor.h"
+#include "ui/Hilfe.h"
 #include "ui/QtDateidialog.h"
 #include "ui/Text.h"
 
 namespace rudo {
 
 namespace {
+// The platform's dialog, opening beside the current file of its kind
+// (`datei`) or in the task folder.
 std::unique_ptr<Dateidialog> EigenerDialog(QWidget* eltern, const QString& filter,
-                                           const QString& endung, Meldungen& meldungen) {
-    return std::make_unique<QtDateidialog>(eltern, filter, endung, meldungen);
+                                           const QString& endung, Meldungen& meldungen,
+                                           const std::string& datei) {
+    auto dialog = std::make_unique<QtDateidialog>(eltern, filter, endung, meldungen);
+    dialog->SetzeOrdner(AufgabenOrdner(QCoreApplication::applicationDirPath()),
+                        [&datei] { return datei; });
+    return dialog;
 }
 } // namespace
 
@@ -29,11 +38,12 @@ Hauptform::Hauptform(Modul& modul, Meldungen& meldungen, Punkteanzeige& punkte,
       raum_(meldungen, *feld_, punkte),
       eigenerRaumDialog_(cdRaum ? nullptr
                                 : EigenerDialog(this, QStringLiteral("RUDO-Raum (*.raum)"),
-                                                QStringLiteral("raum"), meldungen)),
+                                                QStringLiteral("raum"), meldungen, modul.RaumDatei)),
       eigenerProgrammDialog_(
           cdProgramm ? nullptr
                      : EigenerDialog(this, QStringLiteral("RUDO-Programm (*.programm)"),
-                                     QStringLiteral("programm"), meldungen)),
+                                     QStringLiteral("programm"), meldungen,
+                                     modul.ProgrammDatei)),
       cdRaum_(cdRaum ? cdRaum : eigenerRaumDialog_.get()),
       cdProgramm_(cdProgramm ? cdProgramm : eigenerProgrammDialog_.get()),
       befehle_(raum_, *cdRaum_, modul.RaumDatei,
@@ -98,12 +108,19 @@ void Hauptform::MenueBauen() {
                 });
     }
 
-    // The help items do nothing.
     QMenu* m5 = menue("M5", QStringLiteral("Hilfe"));
-    eintrag(m5, "HilfeAllgemein", QStringLiteral("Allgemein"));
-    eintrag(m5, "HilfeIndex", QStringLiteral("Index"));
+    connect(eintrag(m5, "HilfeAllgemein", QStringLiteral("Allgemein")), &QAction::triggered, this,
+            [this] { HilfeFenster().ZeigeAllgemein(); });
+    connect(eintrag(m5, "HilfeIndex", QStringLiteral("Index")), &QAction::triggered, this,
+            [this] { HilfeFenster().ZeigeIndex(); });
     trenner(m5, "S2");
-    eintrag(m5, "HilfeÜber", QStringLiteral("Über..."));
+    connect(eintrag(m5, "HilfeÜber", QStringLiteral("Über...")), &QAction::triggered, this,
+            [this] { UeberRudo(this); });
+}
+
+Hilfe& Hauptform::HilfeFenster() {
+    if (!hilfe_) hilfe_ = std::make_unique<Hilfe>(this);
+    return *hilfe_;
 }
 
 QAction* Hauptform::Aktion(const QString& name) const {
@@ -152,6 +169,7 @@ void Hauptform::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     if (BeimSchliessen) BeimSchliessen();
+    if (hilfe_) hilfe_->close();
     ereignis->accept();
 }
 

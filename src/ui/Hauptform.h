@@ -17,6 +17,8 @@ class QAction;
 
 namespace rudo {
 
+class Hilfe;
+
 class Hauptform : public QMainWindow {
     Q_OBJECT
 public:
@@ -45,6 +47,9 @@ public:
     // The redraw after an item of "Bilder bearbeiten" (`nummer` in BildTabelle()).
     void BildBearbeitet(std::size_t nummer);
 
+    // The help window of "Hilfe" > "Allgemein" and "Index", made when first asked for.
+    Hilfe& HilfeFenster();
+
     // The exit: runs when the main window closes (close box or "Ende").
     std::function<void()> BeimSchliessen;
 
@@ -63,6 +68,7 @@ private:
     Dateidialog* cdProgramm_;
     Raumbefehle befehle_;
     bool aufgebaut_ = false;
+    std::unique_ptr<Hilfe> hilfe_;
 };
 
 } // namespace rudo

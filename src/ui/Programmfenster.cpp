@@ -16,6 +16,7 @@
 
 #include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
+#include "ui/Programmfarben.h"
 #include "ui/Textpositionen.h"
 
 namespace rudo {
@@ -58,6 +59,7 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     for (auto rolle : {QPalette::Highlight, QPalette::HighlightedText})
         farben.setColor(QPalette::Inactive, rolle, farben.color(QPalette::Active, rolle));
     text1_->setPalette(farben);
+    new Programmfarben(text1_->document());  // the document owns it
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);

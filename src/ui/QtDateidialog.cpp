@@ -1,7 +1,9 @@
 #include "ui/QtDateidialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
+#include <QUrl>
 
 #include "ui/Text.h"
 
@@ -10,8 +12,31 @@ namespace rudo {
 bool QtDateidialog::ShowOpen(std::string& pfad) { return Zeige(false, pfad); }
 bool QtDateidialog::ShowSave(std::string& pfad) { return Zeige(true, pfad); }
 
+QString QtDateidialog::Startordner() const {
+    for (const std::string& datei : {aktuelleDatei_ ? aktuelleDatei_() : std::string(), dateiName_}) {
+        if (datei.empty()) continue;
+        // A folder that has gone since (a removed stick) is passed over.
+        const QFileInfo ordner(QFileInfo(QtAus1252(datei)).absolutePath());
+        if (ordner.isDir()) return ordner.absoluteFilePath();
+    }
+    return aufgaben_;
+}
+
 bool QtDateidialog::Zeige(bool speichern, std::string& pfad) {
     QFileDialog dialog(eltern_);
+    const QString start = Startordner();
+    if (!start.isEmpty()) dialog.setDirectory(start);
+    if (!aufgaben_.isEmpty()) {
+        // The dialog keeps its sidebar in the user's settings: folders there
+        // that have gone (a task folder of an older copy) are dropped.
+        QList<QUrl> seitenleiste;
+        for (const QUrl& eintrag : dialog.sidebarUrls())
+            if (!eintrag.isLocalFile() || eintrag.toLocalFile().isEmpty() ||
+                QFileInfo(eintrag.toLocalFile()).isDir())
+                seitenleiste.append(eintrag);
+        seitenleiste.append(QUrl::fromLocalFile(aufgaben_));
+        dialog.setSidebarUrls(seitenleiste);
+    }
     dialog.setNameFilter(filter_);
     dialog.setDefaultSuffix(endung_);
     // Qt's own dialog, so its texts come from the German translation.

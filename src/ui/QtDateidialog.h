@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "grund/Schnittstellen.h"
 
@@ -17,6 +18,15 @@ public:
         : eltern_(eltern), filter_(std::move(filter)), endung_(std::move(endung)),
           meldungen_(meldungen) {}
 
+    // Where the dialog opens: the folder of the current file of its kind
+    // (`aktuelleDatei`, Windows-1252 bytes, "" while none), else the folder of
+    // the file last chosen in it, else the task folder `aufgaben`, which the
+    // sidebar always lists.
+    void SetzeOrdner(QString aufgaben, std::function<std::string()> aktuelleDatei) {
+        aufgaben_ = std::move(aufgaben);
+        aktuelleDatei_ = std::move(aktuelleDatei);
+    }
+
     bool ShowOpen(std::string& pfad) override;
     bool ShowSave(std::string& pfad) override;
 
@@ -25,12 +35,15 @@ public:
 
 private:
     bool Zeige(bool speichern, std::string& pfad);
+    QString Startordner() const;
 
     QPointer<QWidget> eltern_;
     QString filter_;
     QString endung_;
     Meldungen& meldungen_;
     std::string dateiName_;
+    QString aufgaben_;
+    std::function<std::string()> aktuelleDatei_;
 };
 
 } // namespace rudo

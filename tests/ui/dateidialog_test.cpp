@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "hilfen/Fakes.h"
+#include "ui/Aufgaben.h"
 #include "ui/QtDateidialog.h"
 #include "ui/QtMeldungen.h"
 #include "ui/Sprache.h"
@@ -36,7 +37,11 @@ class DateidialogTest : public QObject {
     QTemporaryDir* tmp = nullptr;
 
 private slots:
-    void initTestCase() { QVERIFY(DeutschEinrichten(*QCoreApplication::instance())); }
+    void initTestCase() {
+        // The dialog's settings (its sidebar) go to a test folder, not to the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(DeutschEinrichten(*QCoreApplication::instance()));
+    }
     void init() {
         meldungen = test::FakeMeldungen{};
         tmp = new QTemporaryDir;
@@ -100,6 +105,90 @@ private slots:
                          (std::vector<test::Meldung>{{"Der Dateiname ist ungültig.", "Fehler"}}));
             }
         }
+    }
+
+    // The dialog opens in the task folder until a file of its kind is
+    // current, then beside that file; after a choice without a current file
+    // (Neu) beside the file chosen last; a folder that has gone is passed
+    // over. The sidebar lists the task folder every time.
+    void oeffnetImAufgabenordnerOderBeiDerDatei() {
+        QDir(ordner).mkpath("aufgaben");
+        QDir(ordner).mkpath("klasse");
+        QDir(ordner).mkpath("weg");
+        const QString aufgaben = ordner + "/aufgaben";
+        std::string aktuell;
+        QtDateidialog dialog(nullptr, QStringLiteral("RUDO-Raum (*.raum)"), QStringLiteral("raum"), meldungen);
+        dialog.SetzeOrdner(aufgaben, [&aktuell] { return aktuell; });
+        // Shows the dialog, notes where it opened, then accepts `waehlen` in
+        // the folder `waehlenIn` or cancels when it is empty.
+        auto zeige = [&](const QString& waehlenIn, const QString& waehlen) {
+            QString geoeffnet;
+            bool seitenleiste = false;
+            ImDialog([&](QFileDialog& d) {
+                geoeffnet = d.directory().absolutePath();
+                seitenleiste = d.sidebarUrls().contains(QUrl::fromLocalFile(aufgaben));
+                if (waehlen.isEmpty()) {
+                    d.reject();
+                    return;
+                }
+                d.setDirectory(waehlenIn);
+                d.selectFile(waehlen);
+                QMetaObject::invokeMethod(&d, "accept");
+            });
+            std::string pfad;
+            dialog.ShowSave(pfad);
+            if (!seitenleiste) geoeffnet += " (ohne Aufgabenordner in der Seitenleiste)";
+            return geoeffnet;
+        };
+        QCOMPARE(zeige(QString(), QString()), aufgaben);
+        aktuell = (ordner + "/klasse/anna.raum").toStdString();
+        QCOMPARE(zeige(QString(), QString()), ordner + "/klasse");
+        aktuell.clear();
+        QCOMPARE(zeige(ordner + "/weg", "neu"), aufgaben);  // chooses weg/neu.raum
+        QCOMPARE(zeige(QString(), QString()), ordner + "/weg");
+        QVERIFY(QDir(ordner + "/weg").removeRecursively());
+        QCOMPARE(zeige(QString(), QString()), aufgaben);
+        aktuell = (ordner + "/weg/alt.raum").toStdString();
+        QCOMPARE(zeige(QString(), QString()), aufgaben);
+    }
+
+    // The sidebar lives on in the settings; a task folder that has gone
+    // since (an older copy of the program) leaves it.
+    void seitenleisteOhneVerschwundeneOrdner() {
+        QDir(ordner).mkpath("alt/aufgaben");
+        QDir(ordner).mkpath("neu/aufgaben");
+        QtDateidialog dialog(nullptr, QStringLiteral("RUDO-Raum (*.raum)"), QStringLiteral("raum"), meldungen);
+        QList<QUrl> seitenleiste;
+        auto zeige = [&] {
+            ImDialog([&](QFileDialog& d) {
+                seitenleiste = d.sidebarUrls();
+                d.reject();
+            });
+            std::string pfad;
+            dialog.ShowOpen(pfad);
+        };
+        dialog.SetzeOrdner(ordner + "/alt/aufgaben", [] { return std::string(); });
+        zeige();
+        QVERIFY(seitenleiste.contains(QUrl::fromLocalFile(ordner + "/alt/aufgaben")));
+        QVERIFY(QDir(ordner + "/alt").removeRecursively());
+        dialog.SetzeOrdner(ordner + "/neu/aufgaben", [] { return std::string(); });
+        zeige();
+        QVERIFY(seitenleiste.contains(QUrl::fromLocalFile(ordner + "/neu/aufgaben")));
+        QVERIFY(!seitenleiste.contains(QUrl::fromLocalFile(ordner + "/alt/aufgaben")));
+    }
+
+    // Beside the executable (a build, a copied folder) before the installed
+    // share/rudo/aufgaben and share/rudo/examples/aufgaben; nothing when none is there.
+    void aufgabenordnerFinden() {
+        QDir wurzel(ordner);
+        wurzel.mkpath("bin");
+        QCOMPARE(AufgabenOrdner(ordner + "/bin"), QString());
+        wurzel.mkpath("share/rudo/examples/aufgaben");
+        QCOMPARE(AufgabenOrdner(ordner + "/bin"), ordner + "/share/rudo/examples/aufgaben");
+        wurzel.mkpath("share/rudo/aufgaben");
+        QCOMPARE(AufgabenOrdner(ordner + "/bin"), ordner + "/share/rudo/aufgaben");
+        wurzel.mkpath("bin/aufgaben");
+        QCOMPARE(AufgabenOrdner(ordner + "/bin"), ordner + "/bin/aufgaben");
     }
 
     void meldungenAufDeutsch() {

@@ -1,0 +1,31 @@
+#pragma once
+// Colours in the program text as the learner types: section marks,
+// statements, IF/ELSE/ENDIF, comments and numbers. Only paint: the text,
+// its positions and its undo history stay as they are, and the selection of
+// the executed line or of an error is drawn above the colours.
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+
+class QTextDocument;
+
+namespace rudo {
+
+class Programmfarben : public QSyntaxHighlighter {
+    Q_OBJECT
+public:
+    explicit Programmfarben(QTextDocument* dokument);
+
+    enum class Art { Abschnitt, Befehl, Verzweigung, Kommentar, Zahl };
+    static QColor Farbe(Art art);
+
+protected:
+    void highlightBlock(const QString& zeile) override;
+
+private:
+    // The part of the program a line stands in (the block state).
+    enum Zustand { Vorspann, Funktion, Deklarationen, Hauptteil };
+
+    QTextCharFormat abschnitt_, befehl_, verzweigung_, kommentar_, zahl_;
+};
+
+} // namespace rudo

@@ -1,0 +1,235 @@
+// The colours of the program window are only paint: with them and without
+// them the text, its bytes, the parser's selections, the undo history and
+// the saved file are the same, and the selected line looks the same.
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtTest>
+#include <memory>
+
+#include "grund/Dateien.h"
+#include "hilfen/Fakes.h"
+#include "language/Interpreter.h"
+#include "room/Roboter.h"
+#include "ui/Programmfarben.h"
+#include "ui/Programmfenster.h"
+
+using namespace rudo;
+
+namespace {
+
+// The parser's worked example 1, and worked example 2 (a repeated variable).
+const char* const Beispiel1[] = {
+    "FUNCTION Links(a, b)", "  linksdrehen", "END FUNCTION", ":VARIABLEN", "zaehler",
+    "Z>zaehler", "feld(3,2)", ":START", "  vor   ' ein Schritt", "IF  zaehler", "  :marke",
+    "ELSE", "linksdrehen", "ENDIF",
+};
+const char* const Beispiel2[] = {":VARIABLEN", "x", "x", ":START"};
+
+// A program window with a parser over it, as the control panel hosts it.
+struct Fenster {
+    explicit Fenster(const std::string& ordner) : ip(raum, meldungen, programm, bedienung, ordner) {
+        programm.resize(480, 400);
+        programm.show();
+    }
+    ~Fenster() {
+        ip.KillTempFiles();
+        programm.SetzeTag("1");
+    }
+    QPlainTextEdit* text1() { return programm.Text1(); }
+    void Tippe(const char* const* zeilen, std::size_t anzahl) {
+        text1()->setFocus();
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            QTest::keyClicks(text1(), QString::fromUtf8(zeilen[i]));
+            QTest::keyClick(text1(), Qt::Key_Return);
+        }
+    }
+    std::pair<int, int> Auswahl() {
+        const QTextCursor c = text1()->textCursor();
+        return {c.anchor(), c.position()};
+    }
+
+    test::FakeMeldungen meldungen;
+    test::FakeDateidialog dialog;
+    std::string datei;
+    FensterPositionen positionen;
+    Programm programm{meldungen, dialog, datei, positionen};
+    test::FakeAnsicht ansicht;
+    test::FakePunkte punkte;
+    StillesBedienfenster bedienung;
+    Raum raum{meldungen, ansicht, punkte};
+    Interpreter ip;
+};
+
+// The colour painted on character `pos` of line `block`; invalid when none.
+QColor FarbeBei(QPlainTextEdit* text, int block, int pos) {
+    for (const QTextLayout::FormatRange& r : text->document()->findBlockByNumber(block).layout()->formats())
+        if (pos >= r.start && pos < r.start + r.length) return r.format.foreground().color();
+    return QColor();
+}
+
+bool HatFarben(QPlainTextEdit* text, int block) {
+    return !text->document()->findBlockByNumber(block).layout()->formats().isEmpty();
+}
+
+} // namespace
+
+class ProgrammfarbenTest : public QObject {
+    Q_OBJECT
+
+    test::TempOrdner ordner;
+    std::unique_ptr<Fenster> farbig, schlicht;
+
+private slots:
+    void init() {
+        farbig = std::make_unique<Fenster>(ordner.pfad());
+        schlicht = std::make_unique<Fenster>(ordner.pfad());
+        // The window colours its text itself; the plain one loses its colours.
+        auto* farben = schlicht->text1()->document()->findChild<QSyntaxHighlighter*>();
+        QVERIFY(farben);
+        delete farben;
+        QVERIFY(QTest::qWaitForWindowExposed(&farbig->programm));
+        QVERIFY(QTest::qWaitForWindowExposed(&schlicht->programm));
+    }
+    void cleanup() {
+        farbig.reset();
+        schlicht.reset();
+    }
+
+    void TextPositionenUndDateiBleiben() {
+        for (Fenster* f : {farbig.get(), schlicht.get()}) f->Tippe(Beispiel1, std::size(Beispiel1));
+        QVERIFY(HatFarben(farbig->text1(), 0));
+        QVERIFY(HatFarben(farbig->text1(), 8));
+        QVERIFY(!HatFarben(schlicht->text1(), 0));
+
+        QCOMPARE(farbig->text1()->document()->toRawText(), schlicht->text1()->document()->toRawText());
+        const std::string bytes = farbig->programm.Text();
+        QCOMPARE(bytes.size(), std::size_t(174));
+        QCOMPARE(schlicht->programm.Text(), bytes);
+
+        // Every line the parser stores, selected as a run selects it.
+        QVERIFY(farbig->ip.Auslesen());
+        QVERIFY(schlicht->ip.Auslesen());
+        const Programmtabellen& t = farbig->ip.Tabellen();
+        QCOMPARE(t.HauptteilZeilenAnzahl, int16_t(6));
+        std::vector<CodeZeile> zeilen(t.HauptteilZeile.begin() + 1, t.HauptteilZeile.begin() + 7);
+        zeilen.push_back(t.FunktionZeile[1][1]);
+        for (const CodeZeile& z : zeilen) {
+            farbig->ip.MarkiereText(z.StartZeichen, z.EndZeichen);
+            schlicht->ip.MarkiereText(z.StartZeichen, z.EndZeichen);
+            QCOMPARE(farbig->Auswahl(), schlicht->Auswahl());
+            QCOMPARE(farbig->text1()->textCursor().selectedText(),
+                     schlicht->text1()->textCursor().selectedText());
+        }
+        farbig->ip.MarkiereText(105, 111);
+        QCOMPARE(farbig->text1()->textCursor().selectedText(), QStringLiteral("vor   "));
+
+        // The saved file.
+        for (Fenster* f : {farbig.get(), schlicht.get()})
+            QVERIFY(f->programm.SaveProgramm(ordner.datei(f == farbig.get() ? "farbig.programm" : "schlicht.programm")));
+        std::string a, b;
+        QVERIFY(LeseDatei(ordner.datei("farbig.programm"), a));
+        QVERIFY(LeseDatei(ordner.datei("schlicht.programm"), b));
+        QCOMPARE(a, bytes + "\r\n");
+        QCOMPARE(b, a);
+
+        // The undo history: as many steps, and the same text after each.
+        QTextDocument* df = farbig->text1()->document();
+        QTextDocument* ds = schlicht->text1()->document();
+        QCOMPARE(df->availableUndoSteps(), ds->availableUndoSteps());
+        QVERIFY(df->availableUndoSteps() > 0);
+        while (df->isUndoAvailable()) {
+            df->undo();
+            ds->undo();
+            QCOMPARE(df->toRawText(), ds->toRawText());
+        }
+        QVERIFY(!ds->isUndoAvailable());
+        QCOMPARE(df->toRawText(), QString());
+    }
+
+    void FehlerstelleBleibt() {
+        for (Fenster* f : {farbig.get(), schlicht.get()}) {
+            f->Tippe(Beispiel2, std::size(Beispiel2));
+            QVERIFY(!f->ip.Auslesen());
+            QCOMPARE(f->text1()->textCursor().selectedText(), QStringLiteral("x"));
+        }
+        QCOMPARE(farbig->Auswahl(), schlicht->Auswahl());
+        QCOMPARE(farbig->Auswahl(), (std::pair<int, int>(13, 14)));
+    }
+
+    // What is coloured, line by line, as the parser reads the sections: a
+    // mark only where it takes effect, a statement only where it is one.
+    void WasGefaerbtWird() {
+        using A = Programmfarben::Art;
+        const QColor keine;
+        struct Fall {
+            const char* zeile;
+            int stelle;
+            QColor farbe;
+        } faelle[] = {
+            {":START", 0, keine},  // before :VARIABLEN the line is dropped
+            {"vor", 0, keine},
+            {"FUNCTION f", 0, Programmfarben::Farbe(A::Abschnitt)},
+            {"  vor", 2, Programmfarben::Farbe(A::Befehl)},
+            {"END  FUNCTION", 5, Programmfarben::Farbe(A::Abschnitt)},
+            {": variablen", 2, Programmfarben::Farbe(A::Abschnitt)},
+            {"vor", 0, keine},  // a variable named VOR
+            {"feld(3,2)", 5, Programmfarben::Farbe(A::Zahl)},
+            {":START", 0, Programmfarben::Farbe(A::Abschnitt)},
+            {"vor 3", 0, keine},  // no statement
+            {"  nimm_auf   ' x", 2, Programmfarben::Farbe(A::Befehl)},
+            {"  nimm_auf   ' x", 13, Programmfarben::Farbe(A::Kommentar)},
+            {"IF 0", 0, Programmfarben::Farbe(A::Verzweigung)},
+            {"IF 0", 3, Programmfarben::Farbe(A::Zahl)},
+            {"else", 0, Programmfarben::Farbe(A::Verzweigung)},
+            {"END IF", 4, Programmfarben::Farbe(A::Verzweigung)},
+            {"IFX", 0, keine},
+            {"IF", 0, keine},
+            {":VARIABLEN", 0, keine},  // in the main part only a mark line
+            {"`vor", 1, Programmfarben::Farbe(A::Kommentar)},
+        };
+        QString text;
+        for (const Fall& f : faelle) text += QString::fromUtf8(f.zeile) + u'\n';
+        farbig->text1()->setPlainText(text);
+        int block = 0;
+        for (const Fall& f : faelle) {
+            QVERIFY2(FarbeBei(farbig->text1(), block, f.stelle) == f.farbe, f.zeile);
+            ++block;
+        }
+    }
+
+    // The selected line is drawn above the colours: where it stands the two
+    // windows show the same pixels, while the rest of the text differs.
+    void AuswahlUeberDenFarben() {
+        for (Fenster* f : {farbig.get(), schlicht.get()}) {
+            f->programm.SetzeText(std::string(":VARIABLEN\r\n:START\r\nvor\r\nIF 0\r\nlinksdrehen ' links\r\nENDIF"));
+            f->ip.MarkiereText(21, 24);  // vor
+            f->text1()->clearFocus();
+        }
+        QCOMPARE(farbig->text1()->textCursor().selectedText(), QStringLiteral("vor"));
+        auto bild = [](Fenster& f) {
+            return f.text1()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        auto zeile = [](Fenster& f, int block, int von, int bis) {
+            QTextCursor c(f.text1()->document()->findBlockByNumber(block));
+            c.setPosition(c.block().position() + von);
+            const QRect links = f.text1()->cursorRect(c);
+            c.setPosition(c.block().position() + bis);
+            const QRect rechts = f.text1()->cursorRect(c);
+            return QRect(QPoint(links.left() + 1, links.top()), QPoint(rechts.left() - 1, links.bottom()));
+        };
+        const QImage a = bild(*farbig), b = bild(*schlicht);
+        QCOMPARE(a.size(), b.size());
+        const QRect auswahl = zeile(*farbig, 2, 0, 3);
+        QCOMPARE(auswahl, zeile(*schlicht, 2, 0, 3));
+        QVERIFY(auswahl.width() > 5);
+        QCOMPARE(a.copy(auswahl), b.copy(auswahl));
+        const QRect marke = zeile(*farbig, 0, 0, 10);
+        QVERIFY(a.copy(marke) != b.copy(marke));
+    }
+};
+
+QTEST_MAIN(ProgrammfarbenTest)
+#include "programmfarben_test.moc"
