@@ -16,6 +16,7 @@
 
 #include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
+#include "ui/Rollbalken.h"
 #include "ui/Textpositionen.h"
 
 namespace rudo {
@@ -49,6 +50,8 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setWordWrapMode(QTextOption::NoWrap);
+    text1_->setHorizontalScrollBar(new Rollbalken(Qt::Horizontal));
+    text1_->setVerticalScrollBar(new Rollbalken(Qt::Vertical));
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setFont(Schrift());
@@ -91,11 +94,18 @@ void Programm::Auswahl(int32_t start, int32_t laenge) {
     const int letzte = std::max(0, text1_->document()->characterCount() - 1);
     letzterAnker_ = std::min(a.anker, letzte);
     letztePosition_ = std::min(a.position, letzte);
+    // The line is measured several times on its way to the screen (the
+    // cursor's column, the scroll, the selection's rectangle, the paint, and
+    // once more unselected at the next step): its layout keeps the shaped
+    // glyphs instead of shaping the text anew each time.
+    for (QTextBlock b = text1_->document()->findBlock(letzterAnker_);
+         b.isValid() && b.position() <= letztePosition_; b = b.next())
+        b.layout()->setCacheEnabled(true);
     QTextCursor cursor(text1_->document());
     cursor.setPosition(letzterAnker_);
     cursor.setPosition(letztePosition_, QTextCursor::KeepAnchor);
+    // Setting the cursor also scrolls it into view.
     text1_->setTextCursor(cursor);
-    text1_->ensureCursorVisible();
 }
 
 bool Programm::LoadProgramm(const std::string& datei) {

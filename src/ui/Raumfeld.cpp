@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace rudo {
 
@@ -85,6 +86,8 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
     if (index < 0 || index >= FeldAnzahl) return;
     const QRect feld = FeldRechteck(index);
     const QRgb schwarz = qRgb(0, 0, 0), weiss = qRgb(255, 255, 255);
+    uchar* const pixel = zellen_.bits();  // once: each scanLine() checks for sharing
+    const qsizetype zeilenLaenge = zellen_.bytesPerLine();
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
             const bool gesetzt =
@@ -100,7 +103,7 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
             const int u = feld.x() + 2 * bx, v = feld.y() + 2 * by;
             const QRgb farbe = gesetzt ? schwarz : weiss;
             for (int dv = 0; dv < 2; ++dv) {
-                auto* zeile = reinterpret_cast<QRgb*>(zellen_.scanLine(v + dv));
+                auto* zeile = reinterpret_cast<QRgb*>(pixel + (v + dv) * zeilenLaenge);
                 zeile[u] = farbe;
                 zeile[u + 1] = farbe;
             }
@@ -111,19 +114,26 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
 
 void Raumfeld::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
-    const QRect bereich = ereignis->rect();
+    const QRect bereich = ereignis->rect() & rect();
+    if (bereich.isEmpty()) return;
     p.fillRect(bereich, Grau);
-    for (int n = 0; n < FeldAnzahl; ++n) {
-        const QRect r = FeldRechteck(n);
-        if (r.intersects(bereich)) p.drawImage(r.topLeft(), zellen_, r);
-    }
-    for (int k = 0; k < BalkenAnzahl; ++k) {
-        const QRect lr = BalkenRechteck(Balken::LinksRechts, k);
-        if (lr.intersects(bereich))
-            p.fillRect(lr, m_.LinksRechts[static_cast<std::size_t>(k)] ? QColor(Qt::black) : Grau);
-        const QRect ou = BalkenRechteck(Balken::ObenUnten, k);
-        if (ou.intersects(bereich))
-            p.fillRect(ou, m_.ObenUnten[static_cast<std::size_t>(k)] ? QColor(Qt::black) : Grau);
+    // Only the rows and columns of the grid that the region touches: a step
+    // of the robot repaints one or two cells.
+    const int s0 = bereich.left() / Raster, s1 = std::min(19, bereich.right() / Raster);
+    const int z0 = bereich.top() / Raster, z1 = std::min(19, bereich.bottom() / Raster);
+    const auto wand = [](bool an) { return an ? QColor(Qt::black) : Grau; };
+    for (int z = z0; z <= z1; ++z) {
+        for (int s = s0; s <= s1; ++s) {
+            const QRect r = FeldRechteck(20 * z + s);
+            if (r.intersects(bereich)) p.drawImage(r.topLeft(), zellen_, r);
+            const int lr = 20 * z + s, ou = 19 * z + s;
+            if (z < 19 && BalkenRechteck(Balken::LinksRechts, lr).intersects(bereich))
+                p.fillRect(BalkenRechteck(Balken::LinksRechts, lr),
+                           wand(m_.LinksRechts[static_cast<std::size_t>(lr)]));
+            if (s < 19 && BalkenRechteck(Balken::ObenUnten, ou).intersects(bereich))
+                p.fillRect(BalkenRechteck(Balken::ObenUnten, ou),
+                           wand(m_.ObenUnten[static_cast<std::size_t>(ou)]));
+        }
     }
 }
 
