@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <string>
 
 #include "grund/Dateien.h"
@@ -204,6 +205,10 @@ std::string Anwendung::ProgrammDatei() { return modul_.ProgrammDatei; }
 
 int Main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt spreads tall gradient fills (a scroll bar's first paint) over pooled
+    // threads, one per core, that then idle for half a minute; the windows
+    // here are small, so one helper thread is plenty.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     DeutschEinrichten(app);
     QtMeldungen meldungen;
     Modul modul;

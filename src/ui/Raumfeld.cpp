@@ -46,7 +46,7 @@ Treffer TrefferBei(QPoint punkt) {
 
 Raumfeld::Raumfeld(const Raummodell& modell, Bilder bilder, QWidget* eltern)
     : QWidget(eltern), m_(modell), bilder_(bilder),
-      zellen_(FeldSeite, FeldSeite, QImage::Format_RGB32) {
+      zellen_(FeldSeite, FeldSeite, QImage::Format_Grayscale8) {
     setObjectName("Raumfeld");
     setFixedSize(FeldSeite, FeldSeite);
     setMouseTracking(true);
@@ -85,7 +85,7 @@ void Raumfeld::ShowNix(int index) { ZeichneBild(index, nullptr, 1); }
 void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
     if (index < 0 || index >= FeldAnzahl) return;
     const QRect feld = FeldRechteck(index);
-    const QRgb schwarz = qRgb(0, 0, 0), weiss = qRgb(255, 255, 255);
+    const uchar schwarz = 0, weiss = 255;
     uchar* const pixel = zellen_.bits();  // once: each scanLine() checks for sharing
     const qsizetype zeilenLaenge = zellen_.bytesPerLine();
     for (int x = 0; x < 10; ++x) {
@@ -101,9 +101,9 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
                 default: break;
             }
             const int u = feld.x() + 2 * bx, v = feld.y() + 2 * by;
-            const QRgb farbe = gesetzt ? schwarz : weiss;
+            const uchar farbe = gesetzt ? schwarz : weiss;
             for (int dv = 0; dv < 2; ++dv) {
-                auto* zeile = reinterpret_cast<QRgb*>(pixel + (v + dv) * zeilenLaenge);
+                uchar* zeile = pixel + (v + dv) * zeilenLaenge;
                 zeile[u] = farbe;
                 zeile[u + 1] = farbe;
             }

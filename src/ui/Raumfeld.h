@@ -5,6 +5,7 @@
 //
 // Cells keep their pixels in a back buffer: a drawing operation (ShowRUDO,
 // ShowPunkt ...) changes the cell's pixels until the cell is next drawn.
+// Cells are only black and white, so the buffer holds one byte per pixel.
 // Bars always show the model's wall flags.
 #include <QImage>
 #include <QRect>
