@@ -204,6 +204,11 @@ std::string Anwendung::RaumDatei() { return modul_.RaumDatei; }
 std::string Anwendung::ProgrammDatei() { return modul_.ProgrammDatei; }
 
 int Main(int argc, char** argv) {
+    // On X11 Qt paints through shared memory and, before each paint, waits
+    // for the X server to finish reading the last one: a round trip for
+    // every cell a run draws. The windows are small; sending their changed
+    // pixels costs less than the wait.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     // Qt spreads tall gradient fills (a scroll bar's first paint) over pooled
     // threads, one per core, that then idle for half a minute; the windows
