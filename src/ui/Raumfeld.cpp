@@ -45,13 +45,11 @@ Treffer TrefferBei(QPoint punkt) {
 }
 
 Raumfeld::Raumfeld(const Raummodell& modell, Bilder bilder, QWidget* eltern)
-    : QWidget(eltern), m_(modell), bilder_(bilder),
-      zellen_(FeldSeite, FeldSeite, QImage::Format_Grayscale8) {
+    : QWidget(eltern), m_(modell), bilder_(bilder) {
     setObjectName("Raumfeld");
     setFixedSize(FeldSeite, FeldSeite);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    zellen_.fill(Qt::white);
 }
 
 void Raumfeld::FeldZeichnen(int index) {
@@ -84,14 +82,11 @@ void Raumfeld::ShowNix(int index) { ZeichneBild(index, nullptr, 1); }
 
 void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
     if (index < 0 || index >= FeldAnzahl) return;
-    const QRect feld = FeldRechteck(index);
-    const uchar schwarz = 0, weiss = 255;
-    uchar* const pixel = zellen_.bits();  // once: each scanLine() checks for sharing
-    const qsizetype zeilenLaenge = zellen_.bytesPerLine();
+    Zellpixel& zelle = zellen_[static_cast<std::size_t>(index)];
+    zelle.reset();
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
-            const bool gesetzt =
-                bild && (*bild)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (!bild || !(*bild)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) continue;
             // The block of sprite pixel (x, y), in sprite units, turned with the robot.
             int bx = x, by = y;
             switch (richtung) {
@@ -100,16 +95,22 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
                 case 4: bx = y; by = 9 - x; break;      // a quarter turn counter-clockwise
                 default: break;
             }
-            const int u = feld.x() + 2 * bx, v = feld.y() + 2 * by;
-            const uchar farbe = gesetzt ? schwarz : weiss;
-            for (int dv = 0; dv < 2; ++dv) {
-                uchar* zeile = pixel + (v + dv) * zeilenLaenge;
-                zeile[u] = farbe;
-                zeile[u + 1] = farbe;
-            }
+            zelle.set(static_cast<std::size_t>(10 * by + bx));
         }
     }
-    update(feld);
+    update(FeldRechteck(index));
+}
+
+QImage Raumfeld::Zelle(int index) const {
+    QImage bild(ZellGroesse, ZellGroesse, QImage::Format_RGB32);
+    const Zellpixel& zelle = zellen_[static_cast<std::size_t>(index)];
+    for (int v = 0; v < ZellGroesse; ++v) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(v));
+        for (int u = 0; u < ZellGroesse; ++u)
+            zeile[u] = zelle.test(static_cast<std::size_t>(10 * (v / 2) + u / 2)) ? qRgb(0, 0, 0)
+                                                                                  : qRgb(255, 255, 255);
+    }
+    return bild;
 }
 
 void Raumfeld::paintEvent(QPaintEvent* ereignis) {
@@ -125,7 +126,7 @@ void Raumfeld::paintEvent(QPaintEvent* ereignis) {
     for (int z = z0; z <= z1; ++z) {
         for (int s = s0; s <= s1; ++s) {
             const QRect r = FeldRechteck(20 * z + s);
-            if (r.intersects(bereich)) p.drawImage(r.topLeft(), zellen_, r);
+            if (r.intersects(bereich)) p.drawImage(r.topLeft(), Zelle(20 * z + s));
             const int lr = 20 * z + s, ou = 19 * z + s;
             if (z < 19 && BalkenRechteck(Balken::LinksRechts, lr).intersects(bereich))
                 p.fillRect(BalkenRechteck(Balken::LinksRechts, lr),
