@@ -1,5 +1,7 @@
 #include "app/Modul.h"
 
+#include <cstdio>
+
 #include "grund/Dateien.h"
 
 namespace rudo {
@@ -9,9 +11,24 @@ std::string PfadAusVerzeichnis(const std::string& verzeichnis) {
     return verzeichnis + "/";
 }
 
+namespace {
+// The test file is written plainly, not saved durably: it is deleted again
+// at once, and flushing it to the disk at every start can cost a busy disk
+// or a network folder a good part of a second. A test file left by an
+// earlier start goes first, so that a write-protected copy of it does not
+// fail the test of a writable folder.
+bool SchreibeTestdatei(const std::string& datei, const std::string& inhalt) {
+    LoescheDatei(datei);
+    std::FILE* f = std::fopen(SystemName(datei).c_str(), "wbx");
+    if (!f) return false;
+    const bool geschrieben = std::fwrite(inhalt.data(), 1, inhalt.size(), f) == inhalt.size();
+    return std::fclose(f) == 0 && geschrieben;
+}
+} // namespace
+
 bool CheckSchreibzugriff(const std::string& pfad) {
     const std::string datei = pfad + "Schreibtest.tmp";
-    if (!SchreibeDateiSicher(datei, "Schreibtest\r\n")) return false;
+    if (!SchreibeTestdatei(datei, "Schreibtest\r\n")) return false;
     std::string inhalt;
     if (!LeseDatei(datei, inhalt)) return false;
     Zeilenleser leser(inhalt);
