@@ -214,7 +214,7 @@ int Main(int argc, char** argv) {
     // threads, one per core, that then idle for half a minute; the windows
     // here are small, so one helper thread is plenty.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    DeutschEinrichten(app);
+    DeutschBeiBedarf(app);
     QtMeldungen meldungen;
     Modul modul;
 
@@ -241,6 +241,7 @@ int Main(int argc, char** argv) {
     // 6. The sprites, in the order robot, point, door 1, door 2; a missing
     // one is drawn in the editor, and cancelling ends the program.
     if (!LadeBilder(modul, meldungen, [&](const BildEintrag& eintrag) {
+            DeutschEinrichten(app);  // the editor's buttons, before any input
             return BildBearbeiten(eintrag, modul, meldungen, nullptr);
         })) {
         return 0;
