@@ -94,13 +94,6 @@ void Programm::Auswahl(int32_t start, int32_t laenge) {
     const int letzte = std::max(0, text1_->document()->characterCount() - 1);
     letzterAnker_ = std::min(a.anker, letzte);
     letztePosition_ = std::min(a.position, letzte);
-    // The line is measured several times on its way to the screen (the
-    // cursor's column, the scroll, the selection's rectangle, the paint, and
-    // once more unselected at the next step): its layout keeps the shaped
-    // glyphs instead of shaping the text anew each time.
-    for (QTextBlock b = text1_->document()->findBlock(letzterAnker_);
-         b.isValid() && b.position() <= letztePosition_; b = b.next())
-        b.layout()->setCacheEnabled(true);
     QTextCursor cursor(text1_->document());
     cursor.setPosition(letzterAnker_);
     cursor.setPosition(letztePosition_, QTextCursor::KeepAnchor);
