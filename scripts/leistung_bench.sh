@@ -9,7 +9,8 @@
 #    exec to the mapped main window and the peak memory (VmHWM) 2 s later;
 #    medians and their ratios.
 # Goals: CPU per line <= 0.25 ms, pace <= 1.02, memory <= 1.12 x and start-up
-# <= 1.15 x the bare window.
+# <= 1.15 x the bare window. On a busy machine the CPU and start-up figures
+# vary by a fifth from run to run: compare several runs, not one.
 # Usage: scripts/leistung_bench.sh [build folder, default build]
 set -uo pipefail
 HIER=$(cd "$(dirname "$0")/.." && pwd)
