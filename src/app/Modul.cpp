@@ -1,5 +1,9 @@
 #include "app/Modul.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "grund/Dateien.h"
 
 namespace rudo {
@@ -9,9 +13,26 @@ std::string PfadAusVerzeichnis(const std::string& verzeichnis) {
     return verzeichnis + "/";
 }
 
+namespace {
+// The test file is written plainly, not saved durably: it is deleted again
+// at once, and flushing it to the disk at every start can cost a busy disk
+// or a network folder a good part of a second. Created or overwritten in
+// place: a test file that this user may not write (another user's, read-only)
+// makes the test fail and stays; a pipe or a link of that name does too.
+bool SchreibeTestdatei(const std::string& datei, const std::string& inhalt) {
+    const int fd = ::open(SystemName(datei).c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool gut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+               ::write(fd, inhalt.data(), inhalt.size()) == static_cast<ssize_t>(inhalt.size());
+    return ::close(fd) == 0 && gut;
+}
+} // namespace
+
 bool CheckSchreibzugriff(const std::string& pfad) {
     const std::string datei = pfad + "Schreibtest.tmp";
-    if (!SchreibeDateiSicher(datei, "Schreibtest\r\n")) return false;
+    if (!SchreibeTestdatei(datei, "Schreibtest\r\n")) return false;
     std::string inhalt;
     if (!LeseDatei(datei, inhalt)) return false;
     Zeilenleser leser(inhalt);

@@ -1,9 +1,10 @@
 #pragma once
-// The translated program: fixed-size 1-based tables filled by the parser
+// The translated program: 1-based tables of fixed limits filled by the parser
 // and read by value lookup, statement execution and the execution step.
-#include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rudo {
 
@@ -28,23 +29,41 @@ constexpr int16_t MaxArrays = 100;
 constexpr int16_t MaxAufrufe = 100;
 
 // A table indexed 1..N. Index 0 exists but is never used, so that the
-// indices read exactly as the counters count.
+// indices read exactly as the counters count. It holds only the entries up
+// to the highest index written so far: an empty program costs nothing, a
+// long one what it needs. An entry not yet written reads as T(); writing
+// one beyond N is a fault of the caller (the counters stop at their limits).
 template <typename T, std::size_t N>
-using Tabelle1 = std::array<T, N + 1>;
+class Tabelle1 {
+public:
+    T& operator[](std::size_t i) {
+        assert(i <= N);
+        if (i >= eintraege_.size()) eintraege_.resize(i + 1);
+        return eintraege_[i];
+    }
+    const T& operator[](std::size_t i) const {
+        assert(i <= N);
+        static const T leer{};
+        return i < eintraege_.size() ? eintraege_[i] : leer;
+    }
+
+private:
+    std::vector<T> eintraege_;
+};
 
 struct Programmtabellen {
     Tabelle1<std::string, MaxFunktionen> FunktionName;
-    Tabelle1<int16_t, MaxFunktionen> ParameterAnzahl{};
+    Tabelle1<int16_t, MaxFunktionen> ParameterAnzahl;
     Tabelle1<Tabelle1<std::string, MaxParameter>, MaxFunktionen> ParameterName;
-    Tabelle1<int16_t, MaxFunktionen> FunktionZeilenAnzahl{};
+    Tabelle1<int16_t, MaxFunktionen> FunktionZeilenAnzahl;
     Tabelle1<Tabelle1<CodeZeile, MaxFunktionsZeilen>, MaxFunktionen> FunktionZeile;
     Tabelle1<CodeZeile, MaxHauptteilZeilen> HauptteilZeile;
     Tabelle1<std::string, MaxVariablen> VariableName;
-    Tabelle1<int32_t, MaxVariablen> VariableWert{};
+    Tabelle1<int32_t, MaxVariablen> VariableWert;
     Tabelle1<std::string, MaxReferenzen> ReferenzName;
-    Tabelle1<int16_t, MaxReferenzen> ReferenzVariable{};
+    Tabelle1<int16_t, MaxReferenzen> ReferenzVariable;
     Tabelle1<std::string, MaxArrays> ArrayNamen;
-    Tabelle1<AufrufEintrag, MaxAufrufe> AufrufStapel{};
+    Tabelle1<AufrufEintrag, MaxAufrufe> AufrufStapel;
 
     // A counter whose limit was exceeded stands one above it; the entry
     // beyond the limit is never stored.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <QThreadPool>
 #include <string>
 
 #include "app/Datenordner.h"
@@ -319,7 +320,16 @@ void Anwendung::OeffneDatei(const QString& datei) {
 
 int Main(int argc, char** argv) {
     if (const int ende = Auskunft(argc, argv); ende >= 0) return ende;
+    // On X11 Qt paints through shared memory and, before each paint, waits
+    // for the X server to finish reading the last one: a round trip for
+    // every cell a run draws. The windows are small; sending their changed
+    // pixels costs less than the wait.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    // Qt spreads tall gradient fills (a scroll bar's first paint) over pooled
+    // threads, one per core, that then idle for half a minute; the windows
+    // here are small, so one helper thread is plenty.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Qt has taken its own options out; what is left is at most one file.
     QStringList dateien = app.arguments().mid(1);
     if (!dateien.isEmpty() && dateien.front() == QStringLiteral("--")) dateien.pop_front();
@@ -331,7 +341,7 @@ int Main(int argc, char** argv) {
         std::cerr << "rudo: Es kann nur eine Datei geöffnet werden.\n" << Aufruf;
         return 2;
     }
-    DeutschEinrichten(app);
+    DeutschBeiBedarf(app);
     QtMeldungen meldungen;
     Modul modul;
 
@@ -367,6 +377,7 @@ int Main(int argc, char** argv) {
     // 6. The sprites, in the order robot, point, door 1, door 2; a missing
     // one is drawn in the editor, and cancelling ends the program.
     if (!LadeBilder(modul, meldungen, [&](const BildEintrag& eintrag) {
+            DeutschEinrichten(app);  // the editor's buttons, before any input
             return BildBearbeiten(eintrag, modul, meldungen, nullptr);
         })) {
         return 0;

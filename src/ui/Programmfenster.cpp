@@ -17,6 +17,7 @@
 #include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
 #include "ui/Programmfarben.h"
+#include "ui/Rollbalken.h"
 #include "ui/Textpositionen.h"
 
 namespace rudo {
@@ -50,6 +51,8 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setWordWrapMode(QTextOption::NoWrap);
+    text1_->setHorizontalScrollBar(new Rollbalken(Qt::Horizontal));
+    text1_->setVerticalScrollBar(new Rollbalken(Qt::Vertical));
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setFont(Schrift());
@@ -96,8 +99,8 @@ void Programm::Auswahl(int32_t start, int32_t laenge) {
     QTextCursor cursor(text1_->document());
     cursor.setPosition(letzterAnker_);
     cursor.setPosition(letztePosition_, QTextCursor::KeepAnchor);
+    // Setting the cursor also scrolls it into view.
     text1_->setTextCursor(cursor);
-    text1_->ensureCursorVisible();
 }
 
 bool Programm::LoadProgramm(const std::string& datei) {

@@ -1,18 +1,23 @@
 #include "ui/QtMeldungen.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
+#include "ui/Sprache.h"
 #include "ui/Text.h"
 
 namespace rudo {
 
 void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
+    // A message can come before any input has loaded Qt's German texts.
+    DeutschEinrichten(*QCoreApplication::instance());
     QMessageBox box(titel == "Fehler" ? QMessageBox::Critical : QMessageBox::Information,
                     QtText(titel), QtText(text), QMessageBox::Ok, eltern_);
     box.exec();
 }
 
 bool QtMeldungen::FrageJaNein(const std::string& text, const std::string& titel) {
+    DeutschEinrichten(*QCoreApplication::instance());
     QMessageBox box(QMessageBox::Question, QtText(titel), QtText(text),
                     QMessageBox::Yes | QMessageBox::No, eltern_);
     box.setDefaultButton(QMessageBox::Yes);

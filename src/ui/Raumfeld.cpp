@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace rudo {
 
@@ -44,13 +45,11 @@ Treffer TrefferBei(QPoint punkt) {
 }
 
 Raumfeld::Raumfeld(const Raummodell& modell, Bilder bilder, QWidget* eltern)
-    : QWidget(eltern), m_(modell), bilder_(bilder),
-      zellen_(FeldSeite, FeldSeite, QImage::Format_RGB32) {
+    : QWidget(eltern), m_(modell), bilder_(bilder) {
     setObjectName("Raumfeld");
     setFixedSize(FeldSeite, FeldSeite);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    zellen_.fill(Qt::white);
 }
 
 void Raumfeld::FeldZeichnen(int index) {
@@ -83,12 +82,11 @@ void Raumfeld::ShowNix(int index) { ZeichneBild(index, nullptr, 1); }
 
 void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
     if (index < 0 || index >= FeldAnzahl) return;
-    const QRect feld = FeldRechteck(index);
-    const QRgb schwarz = qRgb(0, 0, 0), weiss = qRgb(255, 255, 255);
+    Zellpixel& zelle = zellen_[static_cast<std::size_t>(index)];
+    zelle.reset();
     for (int x = 0; x < 10; ++x) {
         for (int y = 0; y < 10; ++y) {
-            const bool gesetzt =
-                bild && (*bild)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            if (!bild || !(*bild)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) continue;
             // The block of sprite pixel (x, y), in sprite units, turned with the robot.
             int bx = x, by = y;
             switch (richtung) {
@@ -97,33 +95,46 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
                 case 4: bx = y; by = 9 - x; break;      // a quarter turn counter-clockwise
                 default: break;
             }
-            const int u = feld.x() + 2 * bx, v = feld.y() + 2 * by;
-            const QRgb farbe = gesetzt ? schwarz : weiss;
-            for (int dv = 0; dv < 2; ++dv) {
-                auto* zeile = reinterpret_cast<QRgb*>(zellen_.scanLine(v + dv));
-                zeile[u] = farbe;
-                zeile[u + 1] = farbe;
-            }
+            zelle.set(static_cast<std::size_t>(10 * by + bx));
         }
     }
-    update(feld);
+    update(FeldRechteck(index));
+}
+
+QImage Raumfeld::Zelle(int index) const {
+    QImage bild(ZellGroesse, ZellGroesse, QImage::Format_RGB32);
+    const Zellpixel& zelle = zellen_[static_cast<std::size_t>(index)];
+    for (int v = 0; v < ZellGroesse; ++v) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(v));
+        for (int u = 0; u < ZellGroesse; ++u)
+            zeile[u] = zelle.test(static_cast<std::size_t>(10 * (v / 2) + u / 2)) ? qRgb(0, 0, 0)
+                                                                                  : qRgb(255, 255, 255);
+    }
+    return bild;
 }
 
 void Raumfeld::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
-    const QRect bereich = ereignis->rect();
+    const QRect bereich = ereignis->rect() & rect();
+    if (bereich.isEmpty()) return;
     p.fillRect(bereich, Grau);
-    for (int n = 0; n < FeldAnzahl; ++n) {
-        const QRect r = FeldRechteck(n);
-        if (r.intersects(bereich)) p.drawImage(r.topLeft(), zellen_, r);
-    }
-    for (int k = 0; k < BalkenAnzahl; ++k) {
-        const QRect lr = BalkenRechteck(Balken::LinksRechts, k);
-        if (lr.intersects(bereich))
-            p.fillRect(lr, m_.LinksRechts[static_cast<std::size_t>(k)] ? QColor(Qt::black) : Grau);
-        const QRect ou = BalkenRechteck(Balken::ObenUnten, k);
-        if (ou.intersects(bereich))
-            p.fillRect(ou, m_.ObenUnten[static_cast<std::size_t>(k)] ? QColor(Qt::black) : Grau);
+    // Only the rows and columns of the grid that the region touches: a step
+    // of the robot repaints one or two cells.
+    const int s0 = bereich.left() / Raster, s1 = std::min(19, bereich.right() / Raster);
+    const int z0 = bereich.top() / Raster, z1 = std::min(19, bereich.bottom() / Raster);
+    const auto wand = [](bool an) { return an ? QColor(Qt::black) : Grau; };
+    for (int z = z0; z <= z1; ++z) {
+        for (int s = s0; s <= s1; ++s) {
+            const QRect r = FeldRechteck(20 * z + s);
+            if (r.intersects(bereich)) p.drawImage(r.topLeft(), Zelle(20 * z + s));
+            const int lr = 20 * z + s, ou = 19 * z + s;
+            if (z < 19 && BalkenRechteck(Balken::LinksRechts, lr).intersects(bereich))
+                p.fillRect(BalkenRechteck(Balken::LinksRechts, lr),
+                           wand(m_.LinksRechts[static_cast<std::size_t>(lr)]));
+            if (s < 19 && BalkenRechteck(Balken::ObenUnten, ou).intersects(bereich))
+                p.fillRect(BalkenRechteck(Balken::ObenUnten, ou),
+                           wand(m_.ObenUnten[static_cast<std::size_t>(ou)]));
+        }
     }
 }
 

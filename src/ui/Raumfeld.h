@@ -3,12 +3,15 @@
 // of the grid and gives every cell and every bar its own mouse events
 // (hit test by position; the 4 x 4 crossings belong to no bar).
 //
-// Cells keep their pixels in a back buffer: a drawing operation (ShowRUDO,
-// ShowPunkt ...) changes the cell's pixels until the cell is next drawn.
+// Cells keep their pixels: a drawing operation (ShowRUDO, ShowPunkt ...)
+// changes the cell's pixels until the cell is next drawn. A cell is 10 x 10
+// blocks of 2 x 2 pixels, each black or white, so one bit per block keeps it.
 // Bars always show the model's wall flags.
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <array>
+#include <bitset>
 #include <functional>
 
 #include "grund/Schnittstellen.h"
@@ -63,9 +66,6 @@ public:
     std::function<void(int index)> BeiFeldMausBewegung;
     std::function<void(Balken art, int index, Qt::MouseButton knopf)> BeiBalkenMausDruck;
 
-    // The cell pixels as drawn (476 x 476; bars and crossings not included).
-    const QImage& Zellbild() const { return zellen_; }
-
     QSize sizeHint() const override { return {FeldSeite, FeldSeite}; }
 
 protected:
@@ -79,7 +79,13 @@ private:
 
     const Raummodell& m_;
     Bilder bilder_;
-    QImage zellen_;
+    // The 20 x 20 pixels of a cell as drawn.
+    QImage Zelle(int index) const;
+
+    // Block (u, v) of a cell, u and v 0..9 from the top-left, is bit 10 v + u;
+    // a set bit is black. All cells start white.
+    using Zellpixel = std::bitset<100>;
+    std::array<Zellpixel, FeldAnzahl> zellen_{};
 };
 
 } // namespace rudo

@@ -1,21 +1,62 @@
 #include "ui/Sprache.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace rudo {
 
+namespace {
+
+QLocale Deutsch() { return QLocale(QLocale::German, QLocale::Germany); }
+
+// Loads the translation just before the first input reaches its widget,
+// then leaves the events alone.
+class Vorlader : public QObject {
+public:
+    explicit Vorlader(QCoreApplication& app) : QObject(&app), app_(app) {}
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::ShortcutOverride:
+            DeutschEinrichten(app_);
+            app_.removeEventFilter(this);
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QCoreApplication& app_;
+};
+
+} // namespace
+
 bool DeutschEinrichten(QCoreApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    static bool geladen = false;
+    if (geladen) return true;
+    QLocale::setDefault(Deutsch());
     auto* uebersetzung = new QTranslator(&app);
-    if (!uebersetzung->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+    if (!uebersetzung->load(Deutsch(), "qtbase", "_",
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzung;
         return false;
     }
-    return QCoreApplication::installTranslator(uebersetzung);
+    geladen = QCoreApplication::installTranslator(uebersetzung);
+    return geladen;
+}
+
+void DeutschBeiBedarf(QCoreApplication& app) {
+    QLocale::setDefault(Deutsch());
+    app.installEventFilter(new Vorlader(app));
 }
 
 } // namespace rudo

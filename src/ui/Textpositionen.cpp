@@ -86,7 +86,7 @@ Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t l
 }
 
 namespace {
-constexpr qsizetype MarkenAbstand = 4096;  // characters
+constexpr qsizetype MarkenAbstand = 256;  // characters
 } // namespace
 
 Positionsindex::Positionsindex(QString rohtext) : text_(std::move(rohtext)) {

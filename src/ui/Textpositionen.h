@@ -50,7 +50,7 @@ struct Dokumentauswahl {
 Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t laenge);
 
 // The same lookups for one text, many times (a run highlights a line each
-// step): one pass over the text leaves a mark every few thousand
+// step): one pass over the text leaves a mark every few hundred
 // characters, and a lookup scans on from the last mark before its offset
 // instead of from the text's start.
 class Positionsindex {

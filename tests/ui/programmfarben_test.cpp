@@ -114,7 +114,8 @@ private slots:
         QVERIFY(schlicht->ip.Auslesen());
         const Programmtabellen& t = farbig->ip.Tabellen();
         QCOMPARE(t.HauptteilZeilenAnzahl, int16_t(6));
-        std::vector<CodeZeile> zeilen(t.HauptteilZeile.begin() + 1, t.HauptteilZeile.begin() + 7);
+        std::vector<CodeZeile> zeilen;
+        for (std::size_t i = 1; i <= 6; ++i) zeilen.push_back(t.HauptteilZeile[i]);
         zeilen.push_back(t.FunktionZeile[1][1]);
         for (const CodeZeile& z : zeilen) {
             farbig->ip.MarkiereText(z.StartZeichen, z.EndZeichen);

@@ -229,6 +229,27 @@ private slots:
         QCOMPARE(text1()->textCursor().position(), text1()->document()->characterCount() - 1);
     }
 
+    // A run selects one line after the other: the view follows the line by
+    // the least scroll, one line per step once the line reaches the bottom,
+    // and every selected line is wholly in view.
+    void LaufRolltZeileFuerZeile() {
+        QString s;
+        for (int i = 0; i < 120; ++i) s += QString("zeile %1\n").arg(i, 3, 10, QChar('0'));
+        text1()->setPlainText(s);
+        QScrollBar* senkrecht = text1()->verticalScrollBar();
+        int vorher = senkrecht->value(), gerollt = 0;
+        for (int i = 0; i < 120; ++i) {
+            fenster->Auswahl(i * 11, 9);
+            QCOMPARE(Auswahl(), QString("zeile %1").arg(i, 3, 10, QChar('0')));
+            QVERIFY(text1()->viewport()->rect().contains(text1()->cursorRect()));
+            const int jetzt = senkrecht->value();
+            QVERIFY2(jetzt == vorher || jetzt == vorher + 1, qPrintable(QString::number(i)));
+            if (jetzt != vorher) ++gerollt;
+            vorher = jetzt;
+        }
+        QVERIFY(gerollt > 0);
+    }
+
     // A long text of emoji, line breaks and plain characters, so that the
     // index's marks fall in every kind of spot: every character's byte
     // offset (the bytes of the text before it) leads back to it.

@@ -79,5 +79,23 @@ TEST_F(TabellenTest, UeberzaehligeArraysBleibenInDerTabelle) {
     EXPECT_TRUE(t.CheckName("A", 101));
 }
 
+// The tables hold only what was written: an entry not yet written reads as
+// empty, and writing further entries keeps the earlier ones.
+TEST(Tabelle1Test, WaechstMitDenEintraegen) {
+    Tabelle1<CodeZeile, MaxHauptteilZeilen> zeilen;
+    const auto& lesen = zeilen;
+    EXPECT_EQ(lesen[MaxHauptteilZeilen].Text, "");
+    zeilen[2] = {"VOR", 5, 9};
+    zeilen[MaxHauptteilZeilen] = {"EXIT", 900, 904};
+    zeilen[1].Text = "LINKSDREHEN";
+    EXPECT_EQ(lesen[2].Text, "VOR");
+    EXPECT_EQ(lesen[2].EndZeichen, 9);
+    EXPECT_EQ(lesen[MaxHauptteilZeilen].StartZeichen, 900);
+    EXPECT_EQ(lesen[999].Text, "");
+    EXPECT_EQ(lesen[999].StartZeichen, 0);
+    Tabelle1<int16_t, MaxFunktionen> anzahl;
+    EXPECT_EQ(anzahl[MaxFunktionen], 0);
+}
+
 } // namespace
 } // namespace rudo

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Benchmark (not a test): what RUDO costs on a slow school machine, measured
+# side by side under one Xvfb, with the build's real executable.
+#  - A run of 1000 executed lines at speed 100 (a 10 ms tick each): the CPU
+#    time of the program per executed line and of the X server over the run,
+#    from /proc/PID/stat, and the wall time against the ideal 10 s.
+#  - Start-up, 7 times each, alternating with a bare Qt main window of the
+#    same size with a menu bar (bench/fenster/leeres_fenster): the time from
+#    exec to the mapped main window and the peak memory (VmHWM) 2 s later;
+#    medians and their ratios.
+# Goals: CPU per line <= 0.25 ms, pace <= 1.02, memory <= 1.12 x and start-up
+# <= 1.15 x the bare window. On a busy machine the CPU and start-up figures
+# vary by a fifth from run to run: compare several runs, not one.
+# Usage: scripts/leistung_bench.sh [build folder, default build]
+set -uo pipefail
+HIER=$(cd "$(dirname "$0")/.." && pwd)
+. "$HIER/tests/e2e/hilfen.sh"
+BAU=$(readlink -f "${1:-$HIER/build}")
+BIN=$BAU/src/ui/rudo
+LEER=$BAU/bench/fenster/leeres_fenster
+UHR=$BAU/bench/fenster/fensteruhr
+for p in "$BIN" "$LEER" "$UHR"; do [ -x "$p" ] || { echo "missing $p (build first)"; exit 1; }; done
+TAKT=$(getconf CLK_TCK)
+
+# utime + stime of a process in seconds.
+cpu() { awk -v t="$TAKT" '{ sub(/^.*\) /, ""); printf "%.3f\n", ($12 + $13) / t }' "/proc/$1/stat"; }
+hwm() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }  # kB
+median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+# A fresh folder with the executable, the sprites and a last state of 1000
+# main-part lines that never reach the goal, at speed 100.
+ordner() {
+  local d="$ARBEIT/$1"
+  mkdir -p "$d" && cp "$BIN" "$d/rudo" && cp "$LEER" "$d/leeres_fenster" && cp "$HIER"/data/*.Dat "$d/"
+  {
+    printf ':VARIABLEN\r\n:START\r\n'
+    for i in $(seq 1000); do printf 'linksdrehen\r\n'; done
+  } > "$d/LastProgramm.Dat"
+  printf '\r\n\r\n100\r\n' > "$d/Last.Dat"
+  echo "$d"
+}
+
+starte_xvfb
+export XDG_RUNTIME_DIR=$ARBEIT/laufzeit; mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+# --- The timed run ------------------------------------------------------------
+A=$(ordner lauf)
+read -r RUDO _ < <(cd "$A" && "$UHR" 'RUDO - ' ./rudo) || { echo "the main window did not map"; exit 1; }
+PANEL=$(warte_fenster 'Bedienungsschaltfläche') || { echo "the panel did not open"; exit 1; }
+xdotool windowraise "$PANEL"
+eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+# Command1 "Programmstart" at 136,64 (105 x 17).
+xdotool mousemove $((X + 188)) $((Y + 72))
+sleep 1
+ENDE_DATEI=$ARBEIT/ende
+"$UHR" 'Hinweis' > "$ENDE_DATEI" & WARTER=$!; PIDS+=("$WARTER")
+for i in $(seq 200); do grep -q bereit "$ENDE_DATEI" 2>/dev/null && break; sleep 0.01; done
+C0=$(cpu "$RUDO"); X0=$(cpu "$XVFB")
+START=$(date +%s.%N)
+xdotool click 1
+wait "$WARTER" || { echo "no end-of-program message"; exit 1; }
+C1=$(cpu "$RUDO"); X1=$(cpu "$XVFB")
+ENDE=$(tail -1 "$ENDE_DATEI")
+kill "$RUDO"; warte_ende "$RUDO"; RUDO=""
+awk -v a="$START" -v e="$ENDE" -v c0="$C0" -v c1="$C1" -v x0="$X0" -v x1="$X1" 'BEGIN {
+  t = e - a
+  printf "1000 Zeilen bei Geschwindigkeit 100: %.3f s, ideal 10 s, Verhältnis %.4f (Ziel <= 1.02)\n", t, t / 10
+  printf "CPU des Programms je ausgeführter Zeile: %.3f ms (Ziel <= 0.25), gesamt %.2f s\n", (c1 - c0), c1 - c0
+  printf "CPU des X-Servers im selben Zeitraum: %.2f s\n", x1 - x0 }'
+
+# --- Start-up and memory, alternating ------------------------------------------
+: > "$ARBEIT/rudo.txt"; : > "$ARBEIT/leer.txt"
+starte() {  # name folder program title: one start, its time and its VmHWM
+  local pid ms
+  read -r pid ms < <(cd "$2" && "$UHR" "$4" "./$3") || { echo "$3 did not map"; exit 1; }
+  PIDS+=("$pid")
+  sleep 2
+  echo "$ms $(hwm "$pid")" >> "$ARBEIT/$1.txt"
+  kill "$pid"; warte_ende "$pid"
+}
+for i in $(seq 7); do
+  if [ $((i % 2)) -eq 1 ]; then
+    starte rudo "$(ordner "r$i")" rudo 'RUDO - '; starte leer "$(ordner "l$i")" leeres_fenster 'Leeres Fenster'
+  else
+    starte leer "$(ordner "l$i")" leeres_fenster 'Leeres Fenster'; starte rudo "$(ordner "r$i")" rudo 'RUDO - '
+  fi
+done
+RS=$(cut -d' ' -f1 "$ARBEIT/rudo.txt" | median); LS=$(cut -d' ' -f1 "$ARBEIT/leer.txt" | median)
+RM=$(cut -d' ' -f2 "$ARBEIT/rudo.txt" | median); LM=$(cut -d' ' -f2 "$ARBEIT/leer.txt" | median)
+awk -v rs="$RS" -v ls="$LS" -v rm="$RM" -v lm="$LM" 'BEGIN {
+  printf "Start bis zum Hauptfenster (Median aus 7): %.1f ms, leeres Fenster %.1f ms, Verhältnis %.3f (Ziel <= 1.15)\n", rs, ls, rs / ls
+  printf "Spitzenspeicher nach dem Start (VmHWM, Median): %.1f MB, leeres Fenster %.1f MB, Verhältnis %.3f (Ziel <= 1.12)\n", rm / 1024, lm / 1024, rm / lm }'
