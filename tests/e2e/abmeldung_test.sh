@@ -15,11 +15,6 @@ ordner() {
   A="$ARBEIT/$1"
   mkdir -p "$A" && cp "$BIN" "$A/rudo" && cp "$DATEN"/*.Dat "$A/"
 }
-starte() {
-  (cd "$A" && exec ./rudo) & RUDO=$!
-  HAUPT=$(warte_fenster 'RUDO - .*') && PROG=$(warte_fenster 'Editor - .*') &&
-    PANEL=$(warte_fenster 'Bedienungsschaltfläche')
-}
 # Sends signal $1 and waits for the end; the status is in STATUS.
 signal() {
   kill -s "$1" "$RUDO"

@@ -19,15 +19,6 @@ schirm() {
   [ -n "${XVFB:-}" ] && kill "$XVFB" 2>/dev/null && sleep 0.3
   starte_xvfb "$@"
 }
-starte() {
-  (cd "$A" && exec ./rudo) & RUDO=$!
-  HAUPT=$(warte_fenster 'RUDO - .*') && PROG=$(warte_fenster 'Editor - .*') &&
-    PANEL=$(warte_fenster 'Bedienungsschaltfläche')
-}
-ende() {  # "Umgebung" > "Ende"
-  menue "$HAUPT" 30 Up Return
-  warte_ende "$RUDO"
-}
 editirmodus() {  # "Umgebung" > "Editirmodus"
   menue "$HAUPT" 30 Down Return
   PALETTE=$(warte_fenster 'Bedienungsschaltfäche')

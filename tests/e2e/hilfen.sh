@@ -117,3 +117,17 @@ rahmen() {
   [ -n "$raender" ] && IFS=, read -r l r o u <<<"$raender"
   echo "$((X - l)) $((Y - o)) $((WIDTH + l + r)) $((HEIGHT + o + u))"
 }
+
+# starte: ./rudo in the folder $A (arguments passed on); waits for its three
+# windows and sets RUDO, HAUPT, PROG and PANEL.
+starte() {
+  (cd "$A" && exec ./rudo "$@") & RUDO=$!
+  HAUPT=$(warte_fenster 'RUDO - .*') && PROG=$(warte_fenster 'Editor - .*') &&
+    PANEL=$(warte_fenster 'Bedienungsschaltfläche')
+}
+
+# ende: "Umgebung" > "Ende", then waits for the program to end.
+ende() {
+  menue "$HAUPT" 30 Up Return
+  warte_ende "$RUDO"
+}

@@ -11,16 +11,6 @@ BIN=$(readlink -f "$1")
 DATEN=$(cd "$(dirname "$0")/../../data" && pwd)
 BEISPIEL=$(cd "$(dirname "$0")/../../examples" && pwd)/beispiel.raum
 ort() { rahmen "$1"; }
-starte() {
-  (cd "$A" && exec ./rudo) & RUDO=$!
-  HAUPT=$(warte_fenster 'RUDO - .*') && PROG=$(warte_fenster 'Editor - .*') &&
-    PANEL=$(warte_fenster 'Bedienungsschaltfläche')
-}
-# "Umgebung" > "Ende": a click on the title opens the menu.
-ende() {  # "Umgebung" > "Ende"
-  menue "$HAUPT" 30 Up Return
-  warte_ende "$RUDO"
-}
 
 starte_xvfb
 
