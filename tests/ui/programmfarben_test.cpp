@@ -14,19 +14,15 @@
 #include "language/Interpreter.h"
 #include "room/Roboter.h"
 #include "ui/Programmfarben.h"
+#include "hilfen/Beispiele.h"
 #include "ui/Programmfenster.h"
 
 using namespace rudo;
 
 namespace {
 
-// The parser's worked example 1, and worked example 2 (a repeated variable).
-const char* const Beispiel1[] = {
-    "FUNCTION Links(a, b)", "  linksdrehen", "END FUNCTION", ":VARIABLEN", "zaehler",
-    "Z>zaehler", "feld(3,2)", ":START", "  vor   ' ein Schritt", "IF  zaehler", "  :marke",
-    "ELSE", "linksdrehen", "ENDIF",
-};
-const char* const Beispiel2[] = {":VARIABLEN", "x", "x", ":START"};
+using rudo::test::Beispiel1;
+using rudo::test::Beispiel2;
 
 // A program window with a parser over it, as the control panel hosts it.
 struct Fenster {

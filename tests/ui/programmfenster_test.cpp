@@ -11,6 +11,7 @@
 #include "hilfen/Fakes.h"
 #include "language/Interpreter.h"
 #include "room/Roboter.h"
+#include "hilfen/Beispiele.h"
 #include "ui/Programmfenster.h"
 #include "ui/Textpositionen.h"
 
@@ -18,12 +19,7 @@ using namespace rudo;
 
 namespace {
 
-// The parser's worked example 1: 14 lines, each ended by a line break.
-const char* const Beispiel1[] = {
-    "FUNCTION Links(a, b)", "  linksdrehen", "END FUNCTION", ":VARIABLEN", "zaehler",
-    "Z>zaehler", "feld(3,2)", ":START", "  vor   ' ein Schritt", "IF  zaehler", "  :marke",
-    "ELSE", "linksdrehen", "ENDIF",
-};
+using rudo::test::Beispiel1;
 
 QString Zeilen(std::initializer_list<QString> z) {
     QString s;
