@@ -40,7 +40,9 @@ ordner() {
   echo "$d"
 }
 
-starte_xvfb
+# Without a window manager: the clock sees the windows map as children of the
+# root, and neither program waits for a frame.
+starte_xvfb --ohne-fensterverwalter
 export XDG_RUNTIME_DIR=$ARBEIT/laufzeit; mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 # --- The timed run ------------------------------------------------------------
