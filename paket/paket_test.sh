@@ -27,9 +27,12 @@ pruefe "cpack builds rudo-pruefen" test -f "$PRUEFEN"
 [ -f "$PROGRAMM" ] && [ -f "$PRUEFEN" ] || exit 1
 
 # lintian: errors fail; what else it says is shown.
-lintian --no-tag-display-limit "$PROGRAMM" "$PRUEFEN" >"$ARBEIT/lintian.log" 2>/dev/null
+# An empty report counts only when lintian itself ran through (status 0).
+lintian --tag-display-limit 0 "$PROGRAMM" "$PRUEFEN" >"$ARBEIT/lintian.log" 2>"$ARBEIT/lintian.fehler"
+LINTIAN=$?
 sed 's/^/  lintian: /' "$ARBEIT/lintian.log"
-pruefe "lintian reports no error" test -z "$(grep '^E:' "$ARBEIT/lintian.log")"
+[ "$LINTIAN" -eq 0 ] || sed 's/^/  lintian (stderr): /' "$ARBEIT/lintian.fehler"
+pruefe "lintian ran through and reports no error" test "$LINTIAN" -eq 0 -a -z "$(grep '^E:' "$ARBEIT/lintian.log")"
 
 # The files, as dpkg-deb lists them: owned by root, each in its package.
 inhalt() { dpkg-deb -c "$1" | awk '{print $2, $6}'; }
