@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <cstdio>
 #include <QThreadPool>
 #include <string>
 
@@ -63,11 +63,11 @@ const char* const Aufruf =
 int Auskunft(int argc, char** argv) {
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
-            std::cout << Aufruf;
+            std::fputs(Aufruf, stdout);
             return 0;
         }
         if (!std::strcmp(argv[i], "--version")) {
-            std::cout << "rudo " << RudoVersion << '\n';
+            std::printf("rudo %s\n", RudoVersion);
             return 0;
         }
     }
@@ -334,11 +334,11 @@ int Main(int argc, char** argv) {
     QStringList dateien = app.arguments().mid(1);
     if (!dateien.isEmpty() && dateien.front() == QStringLiteral("--")) dateien.pop_front();
     else if (!dateien.isEmpty() && dateien.front().startsWith(QLatin1Char('-'))) {
-        std::cerr << "rudo: Unbekannte Option \u201E" << dateien.front().toStdString() << "\u201C.\n" << Aufruf;
+        std::fprintf(stderr, "rudo: Unbekannte Option \u201E%s\u201C.\n%s", dateien.front().toStdString().c_str(), Aufruf);
         return 2;
     }
     if (dateien.size() > 1) {
-        std::cerr << "rudo: Es kann nur eine Datei geöffnet werden.\n" << Aufruf;
+        std::fprintf(stderr, "rudo: Es kann nur eine Datei geöffnet werden.\n%s", Aufruf);
         return 2;
     }
     DeutschBeiBedarf(app);
