@@ -8,11 +8,13 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
@@ -52,7 +54,8 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setWordWrapMode(QTextOption::NoWrap);
     text1_->setHorizontalScrollBar(new Rollbalken(Qt::Horizontal));
-    text1_->setVerticalScrollBar(new Rollbalken(Qt::Vertical));
+    auto* senkrecht = new Rollbalken(Qt::Vertical);
+    text1_->setVerticalScrollBar(senkrecht);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setFont(Schrift());
@@ -62,7 +65,12 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     for (auto rolle : {QPalette::Highlight, QPalette::HighlightedText})
         farben.setColor(QPalette::Inactive, rolle, farben.color(QPalette::Active, rolle));
     text1_->setPalette(farben);
-    new Programmfarben(text1_->document());  // the document owns it
+    farben_ = new Programmfarben(text1_->document());
+    FarbbereichNachfuehren(true);
+    senkrecht->BeiNeuemWert = [this] { FarbbereichNachfuehren(false); };
+    connect(text1_->document(), &QTextDocument::blockCountChanged, this,
+            [this] { FarbbereichNachfuehren(true); });
+    text1_->viewport()->installEventFilter(this);
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
@@ -78,6 +86,21 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
         move(s.x() + (s.width() - StartBreite) / 2, s.y() + (s.height() - StartHoehe) / 2);
     }
     ShowCaption();
+}
+
+void Programm::FarbbereichNachfuehren(bool neuNummeriert) {
+    // While a run holds the text, every line stays coloured.
+    if (!farben_ || gesperrt_) return;
+    // The vertical scroll value counts lines from the top, and without
+    // wrapping every line is one block.
+    const int oben = text1_->verticalScrollBar()->value();
+    const int seite = text1_->viewport()->height() / std::max(1, text1_->fontMetrics().lineSpacing()) + 1;
+    farben_->Bereich(oben - seite, oben + 2 * seite, neuNummeriert);
+}
+
+bool Programm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == text1_->viewport() && ereignis->type() == QEvent::Resize) FarbbereichNachfuehren(false);
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 QString Programm::Rohtext() const { return text1_->document()->toRawText(); }
@@ -122,9 +145,16 @@ void Programm::ProgrammSpeichern() { befehle_.Speichern(); }
 void Programm::ProgrammSpeichernAls() { befehle_.SpeichernAls(); }
 
 void Programm::Sperren(bool gesperrt) {
-    if (gesperrt && !gesperrt_) TextSichern();
+    if (gesperrt && !gesperrt_) {
+        TextSichern();
+        // A run scrolls line by line: it finds every line coloured already,
+        // since colouring one as it scrolls in would repaint the whole box.
+        if (farben_) farben_->Bereich(0, std::numeric_limits<int>::max(), false);
+    }
+    const bool entsperrt = gesperrt_ && !gesperrt;
     gesperrt_ = gesperrt;
     text1_->setReadOnly(gesperrt);
+    if (entsperrt) FarbbereichNachfuehren(false);
 }
 
 void Programm::TextSichern() { kopie_ = Rohtext(); }

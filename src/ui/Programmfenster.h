@@ -2,6 +2,7 @@
 // The program window `Programm`: one text box `Text1` that fills it, the
 // title Editor - "…", the menu "Programm" commands, the resize and close
 // rules with the window flag `Tag`, and the lock during a run.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -16,6 +17,8 @@
 class QPlainTextEdit;
 
 namespace rudo {
+
+class Programmfarben;
 
 class Programm : public QWidget, public Programmtext {
     Q_OBJECT
@@ -80,8 +83,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The colours follow the lines in view, and a page before and after.
+    void FarbbereichNachfuehren(bool neuNummeriert);
     void TextGeaendert();
     QString Rohtext() const;
     int16_t Fensterstatus() const;
@@ -91,6 +97,7 @@ private:
     Meldungen& meldungen_;
     FensterPositionen& positionen_;
     QPlainTextEdit* text1_;
+    QPointer<Programmfarben> farben_;  // the document owns it
     Programmbefehle befehle_;
     QString tag_;
     bool gesperrt_ = false;

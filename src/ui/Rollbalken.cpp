@@ -14,6 +14,7 @@ QRect Rollbalken::Schieber() const {
 }
 
 void Rollbalken::sliderChange(SliderChange aenderung) {
+    if (aenderung == SliderValueChange && BeiNeuemWert) BeiNeuemWert();
     const bool amRand = value() == minimum() || value() == maximum();
     // Anything but a new value, or a value that reaches or leaves an end
     // (a style may draw the arrows by it), repaints all of the bar.

@@ -6,12 +6,17 @@
 // painting threads). What it shows is the same as a plain one's.
 #include <QRect>
 #include <QScrollBar>
+#include <functional>
 
 namespace rudo {
 
 class Rollbalken : public QScrollBar {
 public:
     explicit Rollbalken(Qt::Orientation richtung, QWidget* eltern = nullptr);
+
+    // Called at every new value, also one set while the bar's signals are
+    // blocked (as a text box sets it when it scrolls its cursor into view).
+    std::function<void()> BeiNeuemWert;
 
 protected:
     void sliderChange(SliderChange aenderung) override;

@@ -3,11 +3,13 @@
 // the saved file are the same, and the selected line looks the same.
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
@@ -69,6 +71,32 @@ QColor FarbeBei(QPlainTextEdit* text, int block, int pos) {
 bool HatFarben(QPlainTextEdit* text, int block) {
     return !text->document()->findBlockByNumber(block).layout()->formats().isEmpty();
 }
+
+// The colours of a line: start, length and colour of each run.
+QList<std::tuple<int, int, QRgb>> Farben(const QTextBlock& block) {
+    QList<std::tuple<int, int, QRgb>> farben;
+    for (const QTextLayout::FormatRange& r : block.layout()->formats())
+        farben.append({r.start, r.length, r.format.foreground().color().rgb()});
+    return farben;
+}
+
+// The same text in a document of its own, with every line coloured.
+struct AlleGefaerbt {
+    explicit AlleGefaerbt(const QPlainTextEdit* text) { dokument.setPlainText(text->document()->toPlainText()); }
+    QTextDocument dokument;
+    Programmfarben farben{&dokument};
+};
+
+// The first line in view whose colours differ from those of the same line
+// with every line coloured; -1 when none does.
+int AbweichungImBlick(const QPlainTextEdit* text, const AlleGefaerbt& alle) {
+    const int oben = text->cursorForPosition(QPoint(0, 0)).blockNumber();
+    const int unten = text->cursorForPosition(QPoint(0, text->viewport()->height() - 1)).blockNumber();
+    for (int n = oben; n <= unten; ++n)
+        if (Farben(text->document()->findBlockByNumber(n)) != Farben(alle.dokument.findBlockByNumber(n))) return n;
+    return -1;
+}
+int AbweichungImBlick(const QPlainTextEdit* text) { return AbweichungImBlick(text, AlleGefaerbt(text)); }
 
 } // namespace
 
@@ -180,6 +208,10 @@ private slots:
             {"  nimm_auf   ' x", 13, Programmfarben::Farbe(A::Kommentar)},
             {"IF 0", 0, Programmfarben::Farbe(A::Verzweigung)},
             {"IF 0", 3, Programmfarben::Farbe(A::Zahl)},
+            {"IF 1.5", 5, Programmfarben::Farbe(A::Zahl)},
+            {"IF x1", 4, keine},   // a digit in a name
+            {"IF 2x", 3, keine},
+            {"IF\t0", 0, keine},  // IF needs a space after it
             {"else", 0, Programmfarben::Farbe(A::Verzweigung)},
             {"END IF", 4, Programmfarben::Farbe(A::Verzweigung)},
             {"IFX", 0, keine},
@@ -195,6 +227,59 @@ private slots:
             QVERIFY2(FarbeBei(farbig->text1(), block, f.stelle) == f.farbe, f.zeile);
             ++block;
         }
+    }
+
+    // Only the lines around the view are coloured, and each line in view has
+    // the colours it has in a text with every line coloured: after a load,
+    // scrolling, a run's steps, lines added above the view, a change that
+    // moves every later line into another section, and its undo.
+    void FarbenFolgenDemBlick() {
+        QPlainTextEdit* text = farbig->text1();
+        std::string programm = "FUNCTION f\r\n vor\r\nEND FUNCTION\r\n:VARIABLEN\r\nzahl\r\n:START\r\n";
+        const char* zeilen[] = {"vor", "IF 0", "  linksdrehen ' links", "ELSE", "nimm_auf 2", "ENDIF", "gib_ab", "x 1.5"};
+        for (std::size_t i = 0; i < 1000; ++i) programm += std::string(zeilen[i % std::size(zeilen)]) + "\r\n";
+        farbig->programm.SetzeText(programm);
+        QCOMPARE(AbweichungImBlick(text), -1);
+        QVERIFY(HatFarben(text, 0));
+        QVERIFY(!HatFarben(text, 900));
+
+        const AlleGefaerbt alle(text);
+        QScrollBar* balken = text->verticalScrollBar();
+        for (int wert : {500, balken->maximum(), 0}) {
+            balken->setValue(wert);
+            QCOMPARE(AbweichungImBlick(text, alle), -1);
+        }
+        // Steps of a run: each selects the next line and scrolls it into view.
+        for (int zeile = 6; zeile < 200; ++zeile) {
+            QTextCursor c(text->document()->findBlockByNumber(zeile));
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            text->setTextCursor(c);
+            QCOMPARE(AbweichungImBlick(text, alle), -1);
+        }
+        QVERIFY(balken->value() > 100);
+
+        balken->setValue(500);
+        QTextCursor oben(text->document());
+        oben.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, 6);
+        oben.insertText(QString(QStringLiteral("linksdrehen\n")).repeated(40));
+        QCOMPARE(balken->value(), 500);
+        QCOMPARE(AbweichungImBlick(text), -1);
+
+        // Without :VARIABLEN the statements below are no longer statements.
+        QTextCursor marke(text->document()->findBlockByNumber(3));
+        marke.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        marke.insertText(QStringLiteral(":VARIABLE"));
+        QCOMPARE(AbweichungImBlick(text), -1);
+        QVERIFY(!HatFarben(text, balken->value() + 2));
+        text->document()->undo();
+        QCOMPARE(AbweichungImBlick(text), -1);
+        QVERIFY(HatFarben(text, balken->value() + 2));
+
+        // A run finds every line coloured: colouring a line as it scrolls
+        // in would repaint the whole box at every step.
+        farbig->programm.Sperren(true);
+        QVERIFY(HatFarben(text, 1030));
+        farbig->programm.Sperren(false);
     }
 
     // The selected line is drawn above the colours: where it stands the two
