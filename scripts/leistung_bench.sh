@@ -7,7 +7,8 @@
 #  - Start-up, 7 times each, alternating with a bare Qt main window of the
 #    same size with a menu bar (bench/fenster/leeres_fenster): the time from
 #    exec to the mapped main window and the peak memory (VmHWM) 2 s later;
-#    medians and their ratios.
+#    medians and their ratios. RUDO restores the 1000-line program; its
+#    memory on a first start without any last state is printed besides.
 # Goals: CPU per line <= 0.25 ms, pace <= 1.02, memory <= 1.12 x and start-up
 # <= 1.15 x the bare window. On a busy machine the CPU and start-up figures
 # vary by a fifth from run to run: compare several runs, not one.
@@ -80,15 +81,21 @@ starte() {  # name folder program title: one start, its time and its VmHWM
   echo "$ms $(hwm "$pid")" >> "$ARBEIT/$1.txt"
   kill "$pid"; warte_ende "$pid"
 }
+# A new user's first start besides: the sprites only, no last state.
+frisch() { local d; d=$(ordner "$1"); rm -f "$d/LastProgramm.Dat" "$d/Last.Dat"; echo "$d"; }
+: > "$ARBEIT/frisch.txt"
 for i in $(seq 7); do
   if [ $((i % 2)) -eq 1 ]; then
     starte rudo "$(ordner "r$i")" rudo 'RUDO - '; starte leer "$(ordner "l$i")" leeres_fenster 'Leeres Fenster'
   else
     starte leer "$(ordner "l$i")" leeres_fenster 'Leeres Fenster'; starte rudo "$(ordner "r$i")" rudo 'RUDO - '
   fi
+  starte frisch "$(frisch "f$i")" rudo 'RUDO - '
 done
 RS=$(cut -d' ' -f1 "$ARBEIT/rudo.txt" | median); LS=$(cut -d' ' -f1 "$ARBEIT/leer.txt" | median)
 RM=$(cut -d' ' -f2 "$ARBEIT/rudo.txt" | median); LM=$(cut -d' ' -f2 "$ARBEIT/leer.txt" | median)
-awk -v rs="$RS" -v ls="$LS" -v rm="$RM" -v lm="$LM" 'BEGIN {
+FM=$(cut -d' ' -f2 "$ARBEIT/frisch.txt" | median)
+awk -v rs="$RS" -v ls="$LS" -v rm="$RM" -v lm="$LM" -v fm="$FM" 'BEGIN {
   printf "Start bis zum Hauptfenster (Median aus 7): %.1f ms, leeres Fenster %.1f ms, Verhältnis %.3f (Ziel <= 1.15)\n", rs, ls, rs / ls
-  printf "Spitzenspeicher nach dem Start (VmHWM, Median): %.1f MB, leeres Fenster %.1f MB, Verhältnis %.3f (Ziel <= 1.12)\n", rm / 1024, lm / 1024, rm / lm }'
+  printf "Spitzenspeicher nach dem Start (VmHWM, Median): %.1f MB, leeres Fenster %.1f MB, Verhältnis %.3f (Ziel <= 1.12)\n", rm / 1024, lm / 1024, rm / lm
+  printf "  beim ersten Start ohne letzten Stand: %.1f MB, Verhältnis %.3f\n", fm / 1024, fm / lm }'
