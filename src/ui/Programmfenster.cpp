@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "grund/Zahlen.h"
@@ -119,11 +120,27 @@ void Programm::Auswahl(int32_t start, int32_t laenge) {
     const int letzte = std::max(0, text1_->document()->characterCount() - 1);
     letzterAnker_ = std::min(a.anker, letzte);
     letztePosition_ = std::min(a.position, letzte);
+    GlyphenBehalten(text1_->document()->findBlock(letzterAnker_));
     QTextCursor cursor(text1_->document());
     cursor.setPosition(letzterAnker_);
     cursor.setPosition(letztePosition_, QTextCursor::KeepAnchor);
     // Setting the cursor also scrolls it into view.
     text1_->setTextCursor(cursor);
+}
+
+void Programm::GlyphenBehalten(const QTextBlock& zeile) {
+    // Without a glyph cache a line is shaped anew by each use: the cursor's
+    // x position, the repaint rectangles and every paint. A step uses the
+    // previous line (repainted unselected), the new one and the one below
+    // (drawn as it scrolls in, selected next): these keep their glyphs, a
+    // line that leaves the three frees them at its next paint.
+    const std::array<QTextBlock, 3> neu{zeile.previous(), zeile, zeile.next()};
+    for (const QTextBlock& alt : gecacht_)
+        if (alt.isValid() && std::find(neu.begin(), neu.end(), alt) == neu.end())
+            alt.layout()->setCacheEnabled(false);
+    for (const QTextBlock& b : neu)
+        if (b.isValid()) b.layout()->setCacheEnabled(true);
+    gecacht_ = neu;
 }
 
 bool Programm::LoadProgramm(const std::string& datei) {
@@ -171,6 +188,7 @@ void Programm::TextSichern(const std::string& bytes) {
 
 void Programm::TextGeaendert() {
     index_.reset();
+    gecacht_ = {};  // the blocks may be gone
     if (!gesperrt_ || stelltZurueck_ || Rohtext() == kopie_) return;
     stelltZurueck_ = true;
     text1_->setPlainText(kopie_);

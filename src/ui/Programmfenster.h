@@ -4,7 +4,9 @@
 // rules with the window flag `Tag`, and the lock during a run.
 #include <QPointer>
 #include <QString>
+#include <QTextBlock>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -89,6 +91,8 @@ private:
     // The colours follow the lines in view, and a page before and after.
     void FarbbereichNachfuehren(bool neuNummeriert);
     void TextGeaendert();
+    // The glyph cache on for the lines a run's step repaints around `zeile`.
+    void GlyphenBehalten(const QTextBlock& zeile);
     QString Rohtext() const;
     int16_t Fensterstatus() const;
     // ProgrammWidth and ProgrammHeight: the outer size in the normal state.
@@ -107,6 +111,7 @@ private:
     // The positions of the current text, made at the first selection after a
     // change: a run selects a line each step on an unchanged text.
     std::optional<Positionsindex> index_;
+    std::array<QTextBlock, 3> gecacht_;  // the lines whose glyph cache is on
 };
 
 } // namespace rudo
