@@ -27,14 +27,14 @@ bool Wortzeichen(QChar c) {
     return Ziffer(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
 }
 
-qsizetype NachBlanks(const QString& s, qsizetype i) {
+qsizetype NachBlanks(QStringView s, qsizetype i) {
     while (i < s.size() && Blank(s[i])) ++i;
     return i;
 }
-bool NurBlanksAb(const QString& s, qsizetype i) { return NachBlanks(s, i) == s.size(); }
+bool NurBlanksAb(QStringView s, qsizetype i) { return NachBlanks(s, i) == s.size(); }
 
 // Where `wort` (capitals) ends if it stands at `i`; -1 if it does not.
-qsizetype WortBei(const QString& s, qsizetype i, const char* wort) {
+qsizetype WortBei(QStringView s, qsizetype i, const char* wort) {
     for (; *wort; ++wort, ++i) {
         if (i >= s.size()) return -1;
         char16_t c = s[i].unicode();
@@ -45,14 +45,14 @@ qsizetype WortBei(const QString& s, qsizetype i, const char* wort) {
 }
 
 // FUNCTION at the start of the line, followed by a space.
-Treffer Kopf(const QString& s) {
+Treffer Kopf(QStringView s) {
     const qsizetype a = NachBlanks(s, 0), e = WortBei(s, a, "FUNCTION");
     if (e < 0 || e >= s.size() || s[e] != u' ') return {};
     return {a, e};
 }
 
 // END FUNCTION (any blanks between, or none) alone on the line.
-Treffer Ende(const QString& s) {
+Treffer Ende(QStringView s) {
     const qsizetype a = NachBlanks(s, 0);
     qsizetype e = WortBei(s, a, "END");
     if (e >= 0) e = WortBei(s, NachBlanks(s, e), "FUNCTION");
@@ -61,7 +61,7 @@ Treffer Ende(const QString& s) {
 }
 
 // A statement alone on the line.
-Treffer Befehl(const QString& s) {
+Treffer Befehl(QStringView s) {
     const qsizetype a = NachBlanks(s, 0);
     for (const char* wort : Roboterbefehle)
         if (const qsizetype e = WortBei(s, a, wort); e >= 0 && NurBlanksAb(s, e)) return {a, e};
@@ -69,7 +69,7 @@ Treffer Befehl(const QString& s) {
 }
 
 // IF followed by spaces and something, or ELSE or END IF alone on the line.
-Treffer Zweig(const QString& s) {
+Treffer Zweig(QStringView s) {
     const qsizetype a = NachBlanks(s, 0);
     if (const qsizetype e = WortBei(s, a, "IF"); e >= 0) {
         qsizetype k = e;
@@ -87,7 +87,7 @@ Treffer Zweig(const QString& s) {
 // Every number of the line, to `f`: digits, perhaps a point and more
 // digits, with no letter, digit or _ right before or after it.
 template <class F>
-void Zahlen(const QString& s, F&& f) {
+void Zahlen(QStringView s, F&& f) {
     const qsizetype n = s.size();
     qsizetype i = 0;
     while (i < n) {
@@ -110,7 +110,7 @@ void Zahlen(const QString& s, F&& f) {
 }
 
 // Where the comment starts (' or `); -1 without one.
-qsizetype Kommentar(const QString& s) {
+qsizetype Kommentar(QStringView s) {
     for (qsizetype i = 0; i < s.size(); ++i)
         if (s[i] == u'\'' || s[i] == u'`') return i;
     return -1;
@@ -213,7 +213,7 @@ int Programmfarben::Lies(const QString& zeile, int vorher, bool faerben) {
     };
     // A ' or ` starts a comment that runs to the end of the line.
     const qsizetype kommentar = Kommentar(zeile);
-    const QString code = kommentar < 0 ? zeile : zeile.left(kommentar);
+    const QStringView code = kommentar < 0 ? QStringView(zeile) : QStringView(zeile).left(kommentar);
     if (kommentar >= 0) format(kommentar, zeile.size() - kommentar, kommentar_);
 
     // The section the line stands in, carried from line to line as the
@@ -232,14 +232,17 @@ int Programmfarben::Lies(const QString& zeile, int vorher, bool faerben) {
         while (bis > von && blank(bis - 1)) --bis;
         format(von, bis - von, f);
     };
-    QString dicht;
-    for (QChar c : code)
-        if (!Blank(c)) dicht += c;
-    dicht = dicht.toUpper();
+    // The line without its blanks, in capitals: only the section marks need it.
+    auto dicht = [&] {
+        QString d;
+        for (QChar c : code)
+            if (!Blank(c)) d += c;
+        return d.toUpper();
+    };
     int zustand = vorher < 0 ? Vorspann : vorher;
     switch (zustand) {
     case Vorspann:
-        if (dicht == QLatin1String(":VARIABLEN")) {
+        if (dicht() == QLatin1String(":VARIABLEN")) {
             faerbeZeile(abschnitt_);
             zustand = Deklarationen;
         } else if (faerbe(Kopf(code), abschnitt_)) {
@@ -247,7 +250,7 @@ int Programmfarben::Lies(const QString& zeile, int vorher, bool faerben) {
         }
         break;
     case Deklarationen:
-        if (dicht == QLatin1String(":START")) {
+        if (dicht() == QLatin1String(":START")) {
             faerbeZeile(abschnitt_);
             zustand = Hauptteil;
         }

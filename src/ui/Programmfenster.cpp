@@ -27,6 +27,9 @@ namespace rudo {
 
 namespace {
 constexpr int StartBreite = 480, StartHoehe = 520;
+// The most lines a run colours all at its start (about 8 ms for each
+// thousand lines); the tables take 1000 main-part lines and 100 functions.
+constexpr int AllesFaerbenBis = 20000;
 
 
 QFont Schrift() {
@@ -91,7 +94,7 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
 
 void Programm::FarbbereichNachfuehren(bool neuNummeriert) {
     // While a run holds the text, every line stays coloured.
-    if (!farben_ || gesperrt_) return;
+    if (!farben_ || (gesperrt_ && allesGefaerbt_)) return;
     // The vertical scroll value counts lines from the top, and without
     // wrapping every line is one block.
     const int oben = text1_->verticalScrollBar()->value();
@@ -166,7 +169,10 @@ void Programm::Sperren(bool gesperrt) {
         TextSichern();
         // A run scrolls line by line: it finds every line coloured already,
         // since colouring one as it scrolls in would repaint the whole box.
-        if (farben_) farben_->Bereich(0, std::numeric_limits<int>::max(), false);
+        // A text far beyond a program's size (a run of it ends at once) is
+        // coloured as it scrolls, not all at the start.
+        allesGefaerbt_ = farben_ && text1_->document()->blockCount() <= AllesFaerbenBis;
+        if (allesGefaerbt_) farben_->Bereich(0, std::numeric_limits<int>::max(), false);
     }
     const bool entsperrt = gesperrt_ && !gesperrt;
     gesperrt_ = gesperrt;

@@ -105,6 +105,7 @@ private:
     Programmbefehle befehle_;
     QString tag_;
     bool gesperrt_ = false;
+    bool allesGefaerbt_ = false;  // the lock coloured every line
     QString kopie_;          // Text1's Tag: the text saved at a run's start
     bool stelltZurueck_ = false;
     int letzterAnker_ = 0, letztePosition_ = 0;

@@ -280,6 +280,18 @@ private slots:
         farbig->programm.Sperren(true);
         QVERIFY(HatFarben(text, 1030));
         farbig->programm.Sperren(false);
+
+        // A text far beyond a program's size is coloured as it scrolls, also
+        // in a run.
+        std::string riesig = ":VARIABLEN\r\n:START\r\n";
+        for (int i = 0; i < 25000; ++i) riesig += "vor 1\r\n";
+        farbig->programm.SetzeText(riesig);
+        farbig->programm.Sperren(true);
+        QVERIFY(!HatFarben(text, 20000));
+        balken->setValue(20000);
+        QCOMPARE(AbweichungImBlick(text), -1);
+        QVERIFY(HatFarben(text, 20000));
+        farbig->programm.Sperren(false);
     }
 
     // The selected line is drawn above the colours: where it stands the two
