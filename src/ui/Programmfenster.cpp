@@ -92,6 +92,14 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     ShowCaption();
 }
 
+Programm::~Programm() {
+    // The text box goes with the window's children, after this part of the
+    // window: nothing of it may call in here any more.
+    disconnect(text1_, nullptr, this, nullptr);
+    disconnect(text1_->document(), nullptr, this, nullptr);
+    if (auto* balken = dynamic_cast<Rollbalken*>(text1_->verticalScrollBar())) balken->BeiNeuemWert = nullptr;
+}
+
 void Programm::FarbbereichNachfuehren(bool neuNummeriert) {
     // While a run holds the text, every line stays coloured.
     if (!farben_ || (gesperrt_ && allesGefaerbt_)) return;

@@ -30,6 +30,7 @@ public:
     // records its geometry for Form.Dat. All must outlive the window.
     Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& programmDatei,
              FensterPositionen& positionen, QWidget* eltern = nullptr);
+    ~Programm() override;
 
     // What the parser and the run see (the core's Programmtext): the bytes
     // with CR LF; characters Windows-1252 cannot hold are the byte 0x7F,
