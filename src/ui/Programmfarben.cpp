@@ -181,13 +181,14 @@ void Programmfarben::Geaendert(int von, int entfernt, int hinzu) {
     const QTextBlock letzte = d->findBlock(von + hinzu + (entfernt > 0 ? 1 : 0));
     const int ende = letzte.isValid() ? letzte.position() + letzte.length() : d->characterCount();
     int n = b.blockNumber();
+    int vorher = b.previous().isValid() ? b.previous().userState() : -1;
     bool weiter = false;
     QTextBlock ersteImBereich, letzteImBereich;
     for (; b.isValid() && (b.position() < ende || weiter); b = b.next(), ++n) {
-        const QTextBlock davor = b.previous();
         const int alt = b.userState();
-        const int neu = Lies(b.text(), davor.isValid() ? davor.userState() : -1, false);
+        const int neu = Lies(b.text(), vorher, false);
         b.setUserState(neu);
+        vorher = neu;
         if (n >= von_ && n <= bis_) {
             if (!ersteImBereich.isValid()) ersteImBereich = b;
             letzteImBereich = b;
@@ -226,10 +227,9 @@ int Programmfarben::Lies(const QString& zeile, int vorher, bool faerben) {
         return true;
     };
     auto faerbeZeile = [&](const QTextCharFormat& f) {
-        auto blank = [&](qsizetype i) { return code[i] == u' ' || code[i] == u'\t'; };
-        qsizetype von = 0, bis = code.size();
-        while (von < bis && blank(von)) ++von;
-        while (bis > von && blank(bis - 1)) --bis;
+        const qsizetype von = NachBlanks(code, 0);
+        qsizetype bis = code.size();
+        while (bis > von && Blank(code[bis - 1])) --bis;
         format(von, bis - von, f);
     };
     // The line without its blanks, in capitals: only the section marks need it.
