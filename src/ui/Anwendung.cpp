@@ -118,6 +118,7 @@ void Anwendung::Verdrahten() {
     Programm& p = *programm_;
     b.HauptformFreigeben = [&h](bool an) { h.setEnabled(an); };
     b.TextSperren = [&p](bool an) { p.Sperren(an); };
+    b.Takt = [&p](bool laeuft) { p.Takt(laeuft); };
     b.TextKopieren = [&p](const std::string& text) { p.TextSichern(text); };
     b.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
 

@@ -191,9 +191,15 @@ int32_t Bedienung::Geschwindigkeit() { return hScroll1_->value(); }
 
 void Bedienung::SetzeLabel1(const std::string& text) { label1_->setText(QtText(text)); }
 
-void Bedienung::StarteTimer(int32_t millisekunden) { ausfuehrung_->start(millisekunden); }
+void Bedienung::StarteTimer(int32_t millisekunden) {
+    ausfuehrung_->start(millisekunden);
+    if (Takt) Takt(true);
+}
 
-void Bedienung::StoppeTimer() { ausfuehrung_->stop(); }
+void Bedienung::StoppeTimer() {
+    ausfuehrung_->stop();
+    if (Takt) Takt(false);
+}
 
 void Bedienung::SetzeLabel3(const std::string& text) { label3_->setText(QtText(text)); }
 

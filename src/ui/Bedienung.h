@@ -56,6 +56,8 @@ public:
     std::function<void(bool)> TextSperren;
     std::function<void(const std::string&)> TextKopieren;
     std::function<bool()> Sitzung;
+    // The run's timer started (true) or stopped (false).
+    std::function<void(bool)> Takt;
 
     // Bedienfenster.
     void ZeigeModus(const Bedienfreigabe& freigabe) override;

@@ -20,6 +20,7 @@
 #include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
 #include "ui/Programmfarben.h"
+#include "ui/Programmtextfeld.h"
 #include "ui/Rollbalken.h"
 #include "ui/Textpositionen.h"
 
@@ -46,7 +47,7 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
                    FensterPositionen& positionen, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      meldungen_(meldungen), positionen_(positionen), text1_(new QPlainTextEdit(this)),
+      meldungen_(meldungen), positionen_(positionen), text1_(new Programmtextfeld(this)),
       befehle_(meldungen, cdProgramm, programmDatei,
                {[this] { return TextZumSpeichern(); },
                 [this](const std::string& t) { SetzeText(t); },
@@ -132,11 +133,20 @@ void Programm::Auswahl(int32_t start, int32_t laenge) {
     letzterAnker_ = std::min(a.anker, letzte);
     letztePosition_ = std::min(a.position, letzte);
     GlyphenBehalten(text1_->document()->findBlock(letzterAnker_));
+    if (takt_ && gesperrt_ && text1_->LaufAuswahl(letzterAnker_, letztePosition_)) return;
+    text1_->Abgleichen();
     QTextCursor cursor(text1_->document());
     cursor.setPosition(letzterAnker_);
     cursor.setPosition(letztePosition_, QTextCursor::KeepAnchor);
     // Setting the cursor also scrolls it into view.
     text1_->setTextCursor(cursor);
+}
+
+QPlainTextEdit* Programm::Text1() const { return text1_; }
+
+void Programm::Takt(bool laeuft) {
+    takt_ = laeuft;
+    if (!laeuft) text1_->Abgleichen();
 }
 
 void Programm::GlyphenBehalten(const QTextBlock& zeile) {
@@ -183,6 +193,7 @@ void Programm::Sperren(bool gesperrt) {
         if (allesGefaerbt_) farben_->Bereich(0, std::numeric_limits<int>::max(), false);
     }
     const bool entsperrt = gesperrt_ && !gesperrt;
+    if (entsperrt) text1_->Abgleichen();
     gesperrt_ = gesperrt;
     text1_->setReadOnly(gesperrt);
     if (entsperrt) FarbbereichNachfuehren(false);
@@ -205,6 +216,7 @@ void Programm::TextGeaendert() {
     gecacht_ = {};  // the blocks may be gone
     if (!gesperrt_ || stelltZurueck_ || Rohtext() == kopie_) return;
     stelltZurueck_ = true;
+    text1_->Abgleichen();
     text1_->setPlainText(kopie_);
     // Keep showing the line the run had selected.
     QTextCursor cursor(text1_->document());

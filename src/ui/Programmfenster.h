@@ -21,6 +21,7 @@ class QPlainTextEdit;
 namespace rudo {
 
 class Programmfarben;
+class Programmtextfeld;
 
 class Programm : public QWidget, public Programmtext {
     Q_OBJECT
@@ -80,7 +81,11 @@ public:
     // window state (0 normal, 1 minimised, 2 maximised).
     void Wiederherstellen(const FensterPositionen& p);
 
-    QPlainTextEdit* Text1() const { return text1_; }
+    QPlainTextEdit* Text1() const;
+
+    // The run's timer runs: its steps' selections are shown by the box
+    // without moving its cursor until the timer stops.
+    void Takt(bool laeuft);
     Programmbefehle& befehle() { return befehle_; }
 
 protected:
@@ -101,11 +106,12 @@ private:
 
     Meldungen& meldungen_;
     FensterPositionen& positionen_;
-    QPlainTextEdit* text1_;
+    Programmtextfeld* text1_;
     QPointer<Programmfarben> farben_;  // the document owns it
     Programmbefehle befehle_;
     QString tag_;
     bool gesperrt_ = false;
+    bool takt_ = false;
     bool allesGefaerbt_ = false;  // the lock coloured every line
     QString kopie_;          // Text1's Tag: the text saved at a run's start
     bool stelltZurueck_ = false;

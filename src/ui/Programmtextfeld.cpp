@@ -1,0 +1,238 @@
+#include "ui/Programmtextfeld.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace rudo {
+
+namespace {
+// Setting a cursor scrolls sideways when the cursor comes within a few
+// pixels of an edge; near an edge the box leaves the scrolling to Qt.
+constexpr int Randabstand = 8;
+} // namespace
+
+Programmtextfeld::Programmtextfeld(QWidget* eltern) : QPlainTextEdit(eltern) {}
+
+bool Programmtextfeld::LaufAuswahl(int anker, int position) {
+    if (!isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard)) return false;
+    QTextDocument* d = document();
+    const QTextBlock zeile = d->findBlock(position);
+    if (!zeile.isValid() || d->findBlock(anker) != zeile) return false;
+    if (!aktiv_) {
+        // The cursor, collapsed where the selection ends, scrolls the view as
+        // the selection would: only the position counts for that.
+        QTextCursor cursor(d);
+        cursor.setPosition(position);
+        setTextCursor(cursor);
+        aktiv_ = true;
+    } else {
+        const QTextBlock vorher = d->findBlock(position_);
+        // Only the next line down or one in view; a jump is Qt's to follow.
+        if (zeile.blockNumber() > vorher.blockNumber() + 1 || zeile.blockNumber() < firstVisibleBlock().blockNumber())
+            return false;
+        if (!Folgen(position)) return false;
+        const QRect neu = Streifen(zeile);
+        viewport()->update(neu);
+        // The line above lies right above it; no second walk down the view.
+        if (vorher == zeile.previous()) {
+            const int hoehe = static_cast<int>(std::ceil(blockBoundingRect(vorher).height()));
+            viewport()->update(QRect(neu.left(), neu.top() - hoehe, neu.width(), hoehe));
+        } else if (vorher != zeile) {
+            viewport()->update(Streifen(vorher));
+        }
+        anker_ = anker;
+        position_ = position;
+        return true;
+    }
+    anker_ = anker;
+    position_ = position;
+    viewport()->update(Streifen(zeile));
+    return true;
+}
+
+void Programmtextfeld::Abgleichen() {
+    if (!aktiv_) return;
+    aktiv_ = false;
+    QTextCursor cursor(document());
+    const int letzte = std::max(0, document()->characterCount() - 1);
+    cursor.setPosition(std::min(anker_, letzte));
+    cursor.setPosition(std::min(position_, letzte), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    viewport()->update();
+}
+
+bool Programmtextfeld::Folgen(int position) {
+    // What setting a cursor at `position` does to the view: sideways when
+    // the cursor is beyond an edge, down so that its line ends at the
+    // bottom when it is below the view.
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    const QRect sicht = viewport()->rect();
+    const QRect cr = cursorRect(cursor);
+    if (cr.left() < sicht.left() + Randabstand || cr.right() > sicht.right() - Randabstand) return false;
+    if (cr.top() >= sicht.top() && cr.bottom() <= sicht.bottom()) return true;
+    if (cr.top() < sicht.top()) return false;
+
+    QTextBlock block = document()->findBlock(position);
+    const QTextLine zeile = block.layout()->lineForTextPosition(position - block.position());
+    if (!zeile.isValid()) return false;
+    const QRectF sichtbar = QRectF(viewport()->rect()).translated(-contentOffset());
+    const QRectF br = blockBoundingGeometry(block);
+    if (!br.isValid()) return false;
+    const QRectF lr = zeile.naturalTextRect().translated(br.topLeft());
+    if (lr.bottom() < sichtbar.bottom()) return lr.top() >= sichtbar.top();
+
+    // Back from the line until the lines above it fill the view.
+    const qreal hoehe = sichtbar.height();
+    qreal h = zeile.naturalTextRect().bottom();
+    QTextBlock darunter = block;
+    while (h < hoehe && block.previous().isValid()) {
+        darunter = block;
+        do {
+            block = block.previous();
+        } while (!block.isVisible() && block.previous().isValid());
+        h += blockBoundingRect(block).height();
+    }
+    // The first line of the text lies below the top margin.
+    int l = 0;
+    const int zeilen = block.layout()->lineCount();
+    const qreal oben = block.blockNumber() == 0 ? -document()->documentMargin() : 0;
+    while (l < zeilen) {
+        if (h - oben - block.layout()->lineAt(l).naturalTextRect().top() <= hoehe) break;
+        ++l;
+    }
+    if (l >= zeilen) {
+        block = darunter;
+        l = 0;
+    }
+    verticalScrollBar()->setValue(block.firstLineNumber() + l);
+    return true;
+}
+
+QRect Programmtextfeld::Streifen(const QTextBlock& zeile) const {
+    const QRectF r = blockBoundingGeometry(zeile).translated(contentOffset());
+    const int oben = static_cast<int>(std::floor(r.top()));
+    return QRect(0, oben, viewport()->width(), static_cast<int>(std::ceil(r.bottom())) - oben);
+}
+
+QAbstractTextDocumentLayout::Selection Programmtextfeld::Auswahl(const QPalette& farben) const {
+    // The format the box gives its own selection.
+    QAbstractTextDocumentLayout::Selection a;
+    a.cursor = QTextCursor(document());
+    const int letzte = std::max(0, document()->characterCount() - 1);
+    a.cursor.setPosition(std::min(anker_, letzte));
+    a.cursor.setPosition(std::min(position_, letzte), QTextCursor::KeepAnchor);
+    const QPalette::ColorGroup gruppe = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    a.format.setBackground(farben.brush(gruppe, QPalette::Highlight));
+    a.format.setForeground(farben.brush(gruppe, QPalette::HighlightedText));
+    QStyleOption option;
+    option.initFrom(viewport());
+    if (style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &option, viewport()))
+        a.format.setProperty(QTextFormat::FullWidthSelection, true);
+    return a;
+}
+
+void Programmtextfeld::paintEvent(QPaintEvent* ereignis) {
+    if (!aktiv_) {
+        QPlainTextEdit::paintEvent(ereignis);
+        return;
+    }
+    // The box's own painting of a read-only text, with the run's selection
+    // in place of the cursor's.
+    QPainter painter(viewport());
+    QPointF versatz(contentOffset());
+    QRect er = ereignis->rect();
+    const QRect sicht = viewport()->rect();
+    const qreal breiteste = document()->documentLayout()->documentSize().width();
+    painter.setBrushOrigin(versatz);
+    const int rechts = static_cast<int>(versatz.x() + std::max<qreal>(sicht.width(), breiteste) -
+                                        document()->documentMargin() + cursorWidth());
+    er.setRight(std::min(er.right(), rechts));
+    painter.setClipRect(er);
+
+    QAbstractTextDocumentLayout::PaintContext kontext = getPaintContext();
+    kontext.selections.append(Auswahl(kontext.palette));
+    painter.setPen(kontext.palette.text().color());
+
+    // The layout's own rectangles: the box's blockBoundingRect asks for the
+    // layout anew at every line.
+    const auto* zeilenlayout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    QTextBlock block = firstVisibleBlock();
+    while (block.isValid()) {
+        const QRectF r = zeilenlayout->blockBoundingRect(block).translated(versatz);
+        QTextLayout* layout = block.layout();
+        if (!block.isVisible()) {
+            versatz.ry() += r.height();
+            block = block.next();
+            continue;
+        }
+        if (r.bottom() >= er.top() && r.top() <= er.bottom()) {
+            const QBrush hintergrund = block.blockFormat().background();
+            if (hintergrund != Qt::NoBrush) {
+                QRectF flaeche = r;
+                flaeche.setWidth(std::max(r.width(), breiteste));
+                painter.fillRect(flaeche, hintergrund);
+            }
+            QList<QTextLayout::FormatRange> bereiche;
+            const int anfang = block.position(), laenge = block.length();
+            for (const auto& s : kontext.selections) {
+                const int von = s.cursor.selectionStart() - anfang;
+                const int bis = s.cursor.selectionEnd() - anfang;
+                if (von < laenge && bis > 0 && bis > von) {
+                    bereiche.append({von, bis - von, s.format});
+                } else if (!s.cursor.hasSelection() && s.format.hasProperty(QTextFormat::FullWidthSelection) &&
+                           block.contains(s.cursor.position())) {
+                    const QTextLine l = layout->lineForTextPosition(s.cursor.position() - anfang);
+                    QTextLayout::FormatRange o{l.textStart(), l.textLength(), s.format};
+                    if (o.start + o.length == laenge - 1) ++o.length;  // the line break too
+                    bereiche.append(o);
+                }
+            }
+            layout->draw(&painter, versatz, bereiche, er);
+        }
+        versatz.ry() += r.height();
+        if (versatz.y() > sicht.height()) break;
+        block = block.next();
+    }
+    if (backgroundVisible() && !block.isValid() && versatz.y() <= er.bottom() &&
+        (centerOnScroll() || verticalScrollBar()->maximum() == verticalScrollBar()->minimum()))
+        painter.fillRect(QRect(QPoint(er.left(), static_cast<int>(versatz.y())), er.bottomRight()),
+                         palette().window());
+}
+
+// Anything the user does in the box works on its real cursor.
+void Programmtextfeld::mousePressEvent(QMouseEvent* ereignis) {
+    Abgleichen();
+    QPlainTextEdit::mousePressEvent(ereignis);
+}
+
+void Programmtextfeld::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+    Abgleichen();
+    QPlainTextEdit::mouseDoubleClickEvent(ereignis);
+}
+
+void Programmtextfeld::keyPressEvent(QKeyEvent* ereignis) {
+    Abgleichen();
+    QPlainTextEdit::keyPressEvent(ereignis);
+}
+
+// The selection's colours follow the focus.
+void Programmtextfeld::focusInEvent(QFocusEvent* ereignis) {
+    QPlainTextEdit::focusInEvent(ereignis);
+    if (aktiv_) viewport()->update();
+}
+
+void Programmtextfeld::focusOutEvent(QFocusEvent* ereignis) {
+    QPlainTextEdit::focusOutEvent(ereignis);
+    if (aktiv_) viewport()->update();
+}
+
+} // namespace rudo

@@ -1,0 +1,46 @@
+#pragma once
+// The program window's text box. A timed run selects a line at every step;
+// setting the box's cursor for that makes Qt walk from the top line of the
+// view down to the selected one half a dozen times, and repaint slivers of
+// the lines around it. While a run steps through a read-only box, the box
+// shows the run's selection itself and scrolls as setting the cursor would,
+// and its cursor takes the selection only when the run stops or anything
+// else needs it (Abgleichen). What the learner sees is the same pixels and
+// the same scroll position.
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace rudo {
+
+class Programmtextfeld : public QPlainTextEdit {
+public:
+    explicit Programmtextfeld(QWidget* eltern = nullptr);
+
+    // A run's selection from `anker` to `position` (one line). False when
+    // the box cannot show it itself (not read-only, another line, a jump the
+    // view has to follow); the caller then sets the cursor.
+    bool LaufAuswahl(int anker, int position);
+    // The cursor takes the selection shown; from then on Qt shows its own.
+    void Abgleichen();
+    bool ZeigtLaufAuswahl() const { return aktiv_; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+
+private:
+    // The view after setting a cursor at `position`, as Qt would leave it;
+    // false when that would scroll sideways or jump.
+    bool Folgen(int position);
+    QRect Streifen(const QTextBlock& zeile) const;  // the line across the view
+    QAbstractTextDocumentLayout::Selection Auswahl(const QPalette& farben) const;
+
+    bool aktiv_ = false;
+    int anker_ = 0, position_ = 0;
+};
+
+} // namespace rudo
