@@ -86,7 +86,7 @@ Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t l
 }
 
 namespace {
-constexpr qsizetype MarkenAbstand = 256;  // characters
+constexpr qsizetype MarkenAbstand = 64;  // characters
 } // namespace
 
 Positionsindex::Positionsindex(QString rohtext) : text_(std::move(rohtext)) {
@@ -105,21 +105,25 @@ Positionsindex::Positionsindex(QString rohtext) : text_(std::move(rohtext)) {
     }
 }
 
-int Positionsindex::Position(int64_t offset) const {
+Positionsindex::Stand Positionsindex::Weiter(Stand ab, int64_t offset) const {
+    while (ab.zeichen < text_.size() && ab.byte < offset) {
+        const Zeichen z = Lies(text_, ab.zeichen, ZeichenOhne1252);
+        if (ab.byte + z.bytes > offset) break;  // inside a CR LF
+        ab.byte += z.bytes;
+        ab.zeichen += z.einheiten;
+    }
+    return ab;
+}
+
+Positionsindex::Stand Positionsindex::Suche(int64_t offset) const {
     // The last mark at or before the offset (the first is at 0).
     auto marke = std::upper_bound(marken_.begin(), marken_.end(), offset,
-                                  [](int64_t o, const Marke& m) { return o < m.byte; });
+                                  [](int64_t o, const Stand& m) { return o < m.byte; });
     if (marke != marken_.begin()) --marke;
-    qsizetype i = marke->zeichen;
-    int64_t byte = marke->byte;
-    while (i < text_.size() && byte < offset) {
-        const Zeichen z = Lies(text_, i, ZeichenOhne1252);
-        if (byte + z.bytes > offset) break;  // inside a CR LF
-        byte += z.bytes;
-        i += z.einheiten;
-    }
-    return static_cast<int>(i);
+    return Weiter(*marke, offset);
 }
+
+int Positionsindex::Position(int64_t offset) const { return static_cast<int>(Suche(offset).zeichen); }
 
 Dokumentauswahl Positionsindex::Auswahl(int64_t start, int64_t laenge) const {
     Dokumentauswahl a;
@@ -128,8 +132,10 @@ Dokumentauswahl Positionsindex::Auswahl(int64_t start, int64_t laenge) const {
         a.anker = a.position = Position(ende);
         return a;
     }
-    a.anker = Position(start);
-    a.position = Position(ende);
+    // The end lies after the start, mostly in the same line: on from there.
+    const Stand anfang = Suche(start);
+    a.anker = static_cast<int>(anfang.zeichen);
+    a.position = static_cast<int>(Weiter(anfang, ende).zeichen);
     return a;
 }
 

@@ -60,12 +60,15 @@ public:
     Dokumentauswahl Auswahl(int64_t start, int64_t laenge) const;
 
 private:
-    struct Marke {
+    // A character index and the byte offset where that character starts.
+    struct Stand {
         qsizetype zeichen;
         int64_t byte;
     };
+    Stand Suche(int64_t offset) const;
+    Stand Weiter(Stand ab, int64_t offset) const;
     QString text_;
-    std::vector<Marke> marken_;  // ascending; the first is the text's start
+    std::vector<Stand> marken_;  // ascending; the first is the text's start
 };
 
 } // namespace rudo

@@ -265,6 +265,13 @@ private slots:
         }
         QCOMPARE(index.Position(byte + 100), static_cast<int>(s.size()));
         QCOMPARE(static_cast<std::size_t>(byte), ProgrammBytes(s).size());
+        // A selection finds its end on from its start: the same places.
+        for (int64_t start = 0; start < byte; start += 37)
+            for (int64_t laenge : {0, 1, 2, 5, 300}) {
+                const Dokumentauswahl a = index.Auswahl(start, laenge);
+                QCOMPARE(a.anker, index.Position(start));
+                QCOMPARE(a.position, index.Position(start + laenge));
+            }
     }
 
     // The window keeps its positions between selections; a changed text
