@@ -1,6 +1,7 @@
 #include "ui/Programmtextfeld.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,6 +18,15 @@ namespace {
 // Setting a cursor scrolls sideways when the cursor comes within a few
 // pixels of an edge; near an edge the box leaves the scrolling to Qt.
 constexpr int Randabstand = 8;
+constexpr std::size_t Bilder = 8;  // about 30 KB each
+
+// Glyphs of these characters stay inside their line: a line's picture holds
+// all that is drawn of it.
+bool NurLatin1(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
+bool Ganz(qreal wert) { return wert == std::floor(wert); }
 } // namespace
 
 Programmtextfeld::Programmtextfeld(QWidget* eltern) : QPlainTextEdit(eltern) {}
@@ -61,6 +71,7 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
 void Programmtextfeld::Abgleichen() {
     if (!aktiv_) return;
     aktiv_ = false;
+    bilder_.clear();
     QTextCursor cursor(document());
     const int letzte = std::max(0, document()->characterCount() - 1);
     cursor.setPosition(std::min(anker_, letzte));
@@ -196,7 +207,8 @@ void Programmtextfeld::paintEvent(QPaintEvent* ereignis) {
                     bereiche.append(o);
                 }
             }
-            layout->draw(&painter, versatz, bereiche, er);
+            if (kontext.selections.size() != 1 || !AusBild(painter, block, r, versatz.x(), bereiche, rechts))
+                layout->draw(&painter, versatz, bereiche, er);
         }
         versatz.ry() += r.height();
         if (versatz.y() > sicht.height()) break;
@@ -206,6 +218,54 @@ void Programmtextfeld::paintEvent(QPaintEvent* ereignis) {
         (centerOnScroll() || verticalScrollBar()->maximum() == verticalScrollBar()->minimum()))
         painter.fillRect(QRect(QPoint(er.left(), static_cast<int>(versatz.y())), er.bottomRight()),
                          palette().window());
+}
+
+bool Programmtextfeld::AusBild(QPainter& painter, const QTextBlock& block, const QRectF& r, qreal x,
+                               const QList<QTextLayout::FormatRange>& bereiche, int rechts) {
+    // The picture must be of the painter's own pixel format to come out the same.
+    const QPaintDevice* geraet = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!geraet || geraet->devType() != QInternal::Image || !Ganz(r.top()) || !Ganz(r.height()) || !Ganz(x))
+        return false;
+    const QImage& ziel = *static_cast<const QImage*>(geraet);
+    const QString text = block.text();
+    if (!NurLatin1(text)) return false;
+    const QList<QTextLayout::FormatRange> formate = block.layout()->formats();
+    const QSize groesse(viewport()->width(), static_cast<int>(r.height()));
+    auto bild = std::find_if(bilder_.begin(), bilder_.end(), [&](const Zeilenbild& b) {
+        return b.groesse == groesse && b.x == x && b.rechts == rechts && b.text == text && b.bereiche == bereiche &&
+               b.formate == formate && b.bild.format() == ziel.format() &&
+               b.bild.devicePixelRatio() == ziel.devicePixelRatio();
+    });
+    if (bild == bilder_.end()) {
+        Zeilenbild neu{text, formate, bereiche, groesse, x, rechts,
+                       QImage(groesse * ziel.devicePixelRatio(), ziel.format())};
+        neu.bild.setDevicePixelRatio(ziel.devicePixelRatio());
+        // What the box's background leaves under a line, then the line as the
+        // box draws it, at the same place across and whole lines down.
+        neu.bild.fill(viewport()->palette().brush(viewport()->backgroundRole()).color());
+        {
+            QPainter p(&neu.bild);
+            p.setPen(painter.pen());
+            p.setBrushOrigin(QPointF(painter.brushOrigin().x(), painter.brushOrigin().y() - r.top()));
+            const QRect flaeche(0, 0, std::min(groesse.width(), rechts + 1), groesse.height());
+            p.setClipRect(flaeche);
+            block.layout()->draw(&p, QPointF(x, 0), bereiche, flaeche);
+        }
+        if (bilder_.size() >= Bilder) bilder_.erase(bilder_.begin());
+        bilder_.push_back(std::move(neu));
+        bild = bilder_.end() - 1;
+    } else if (bild != bilder_.end() - 1) {
+        std::rotate(bild, bild + 1, bilder_.end());
+        bild = bilder_.end() - 1;
+    }
+    painter.drawImage(QPointF(0, r.top()), bild->bild);
+    return true;
+}
+
+void Programmtextfeld::changeEvent(QEvent* ereignis) {
+    // Font, colours or style draw every line anew.
+    bilder_.clear();
+    QPlainTextEdit::changeEvent(ereignis);
 }
 
 // Anything the user does in the box works on its real cursor.

@@ -7,8 +7,11 @@
 // and its cursor takes the selection only when the run stops or anything
 // else needs it (Abgleichen). What the learner sees is the same pixels and
 // the same scroll position.
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <vector>
 
 namespace rudo {
 
@@ -31,6 +34,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     // The view after setting a cursor at `position`, as Qt would leave it;
@@ -38,9 +42,24 @@ private:
     bool Folgen(int position);
     QRect Streifen(const QTextBlock& zeile) const;  // the line across the view
     QAbstractTextDocumentLayout::Selection Auswahl(const QPalette& farben) const;
+    // Draws the line from the picture of an equal line drawn before; false
+    // when the line cannot come from a picture.
+    bool AusBild(QPainter& painter, const QTextBlock& block, const QRectF& r, qreal x,
+                 const QList<QTextLayout::FormatRange>& bereiche, int rechts);
 
     bool aktiv_ = false;
     int anker_ = 0, position_ = 0;
+    // A run shows the same few statements again and again: the pictures of
+    // the lines drawn last, each as the box would draw it, the newest last.
+    struct Zeilenbild {
+        QString text;
+        QList<QTextLayout::FormatRange> formate, bereiche;
+        QSize groesse;
+        qreal x = 0;
+        int rechts = 0;
+        QImage bild;
+    };
+    std::vector<Zeilenbild> bilder_;
 };
 
 } // namespace rudo

@@ -94,9 +94,10 @@ private slots:
 
         Programm lauf(meldungen, dialog, datei1, positionen1);
         Programm schritt(meldungen, dialog, datei2, positionen2);
+        // Side by side: on a real screen the grab shows what covers a window.
         for (Programm* p : {&lauf, &schritt}) {
             p->resize(360, hoehe);
-            p->move(0, 0);
+            p->move(p == &lauf ? 0 : 400, 0);
             Text1(*p)->setPlainText(zeilen.join(u'\n'));
             p->show();
             QVERIFY(QTest::qWaitForWindowExposed(p));
