@@ -3,7 +3,8 @@
 # side by side under one Xvfb, with the build's real executable.
 #  - A run of 1000 executed lines at speed 100 (a 10 ms tick each): the CPU
 #    time of the program per executed line and of the X server over the run,
-#    from /proc/PID/stat, and the wall time against the ideal 10 s.
+#    from /proc/PID/stat, and the wall time against the ideal 10 s; each
+#    run and the medians of LAEUFE runs (default 3).
 #  - Start-up, 7 times each, alternating with a bare Qt main window of the
 #    same size with a menu bar (bench/fenster/leeres_fenster): the time from
 #    exec to the mapped main window and the peak memory (VmHWM) 2 s later;
@@ -47,29 +48,44 @@ starte_xvfb --ohne-fensterverwalter
 export XDG_RUNTIME_DIR=$ARBEIT/laufzeit; mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 # --- The timed run ------------------------------------------------------------
-A=$(ordner lauf)
-read -r RUDO _ < <(cd "$A" && "$UHR" 'RUDO - ' ./rudo) || { echo "the main window did not map"; exit 1; }
-PANEL=$(warte_fenster 'Bedienungsschaltfläche') || { echo "the panel did not open"; exit 1; }
-xdotool windowraise "$PANEL"
-eval "$(xdotool getwindowgeometry --shell "$PANEL")"
-# Command1 "Programmstart" at 136,64 (105 x 17).
-xdotool mousemove $((X + 188)) $((Y + 72))
-sleep 1
-ENDE_DATEI=$ARBEIT/ende
-"$UHR" 'Hinweis' > "$ENDE_DATEI" & WARTER=$!; PIDS+=("$WARTER")
-for i in $(seq 200); do grep -q bereit "$ENDE_DATEI" 2>/dev/null && break; sleep 0.01; done
-C0=$(cpu "$RUDO"); X0=$(cpu "$XVFB")
-START=$(date +%s.%N)
-xdotool click 1
-wait "$WARTER" || { echo "no end-of-program message"; exit 1; }
-C1=$(cpu "$RUDO"); X1=$(cpu "$XVFB")
-ENDE=$(tail -1 "$ENDE_DATEI")
-kill "$RUDO"; warte_ende "$RUDO"; RUDO=""
-awk -v a="$START" -v e="$ENDE" -v c0="$C0" -v c1="$C1" -v x0="$X0" -v x1="$X1" 'BEGIN {
-  t = e - a
-  printf "1000 Zeilen bei Geschwindigkeit 100: %.3f s, ideal 10 s, Verhältnis %.4f (Ziel <= 1.02)\n", t, t / 10
-  printf "CPU des Programms je ausgeführter Zeile: %.3f ms (Ziel <= 0.25), gesamt %.2f s\n", (c1 - c0), c1 - c0
-  printf "CPU des X-Servers im selben Zeitraum: %.2f s\n", x1 - x0 }'
+# One timed run in a fresh folder: its pace, CPU of the program and of the
+# X server (seconds), one line into $ARBEIT/lauf.txt.
+lauf() {
+  local A START ENDE C0 C1 X0 X1 ENDE_DATEI WARTER
+  A=$(ordner "lauf$1")
+  read -r RUDO _ < <(cd "$A" && "$UHR" 'RUDO - ' ./rudo) || { echo "the main window did not map"; exit 1; }
+  PIDS+=("$RUDO")
+  PANEL=$(warte_fenster 'Bedienungsschaltfläche') || { echo "the panel did not open"; exit 1; }
+  xdotool windowraise "$PANEL"
+  eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+  # Command1 "Programmstart" at 136,64 (105 x 17).
+  xdotool mousemove $((X + 188)) $((Y + 72))
+  sleep 1
+  ENDE_DATEI=$ARBEIT/ende$1
+  "$UHR" 'Hinweis' > "$ENDE_DATEI" & WARTER=$!; PIDS+=("$WARTER")
+  for i in $(seq 200); do grep -q bereit "$ENDE_DATEI" 2>/dev/null && break; sleep 0.01; done
+  C0=$(cpu "$RUDO"); X0=$(cpu "$XVFB")
+  START=$(date +%s.%N)
+  xdotool click 1
+  wait "$WARTER" || { echo "no end-of-program message"; exit 1; }
+  C1=$(cpu "$RUDO"); X1=$(cpu "$XVFB")
+  ENDE=$(tail -1 "$ENDE_DATEI")
+  kill "$RUDO"; warte_ende "$RUDO"; RUDO=""
+  awk -v a="$START" -v e="$ENDE" -v c0="$C0" -v c1="$C1" -v x0="$X0" -v x1="$X1" \
+    'BEGIN { printf "%.4f %.3f %.3f\n", (e - a) / 10, c1 - c0, x1 - x0 }' >> "$ARBEIT/lauf.txt"
+}
+# The CPU of a run varies by a third from run to run (the clock of an idle
+# core, the caches after each 10 ms pause): the median of several runs.
+LAEUFE=${LAEUFE:-3}
+: > "$ARBEIT/lauf.txt"
+for i in $(seq "$LAEUFE"); do lauf "$i"; done
+awk '{ printf "  Lauf %d: Verhältnis %.4f, CPU %.3f ms je Zeile, X-Server %.2f s\n", NR, $1, $2, $3 }' "$ARBEIT/lauf.txt"
+TEMPO=$(cut -d' ' -f1 "$ARBEIT/lauf.txt" | median); CPU=$(cut -d' ' -f2 "$ARBEIT/lauf.txt" | median)
+XCPU=$(cut -d' ' -f3 "$ARBEIT/lauf.txt" | median)
+awk -v t="$TEMPO" -v c="$CPU" -v x="$XCPU" -v n="$LAEUFE" 'BEGIN {
+  printf "1000 Zeilen bei Geschwindigkeit 100 (Median aus %d): Verhältnis %.4f zum idealen 10 s (Ziel <= 1.02)\n", n, t
+  printf "CPU des Programms je ausgeführter Zeile: %.3f ms (Ziel <= 0.25), gesamt %.2f s\n", c, c
+  printf "CPU des X-Servers im selben Zeitraum: %.2f s\n", x }'
 
 # --- Start-up and memory, alternating ------------------------------------------
 : > "$ARBEIT/rudo.txt"; : > "$ARBEIT/leer.txt"
