@@ -166,9 +166,26 @@ void Programmfarben::Bereich(int von, int bis, bool neuNummeriert) {
     von_ = von;
     bis_ = bis;
     if (!document()) return;
+    // Each run of lines that newly enter the range by the highlighter's pass
+    // over a change: rehighlightBlock would lay every line out first (for
+    // the cursor it moves) and make an edit of each.
+    QTextBlock erste, letzte;
+    const auto faerben = [&] {
+        if (erste.isValid())
+            QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, erste.position()),
+                                      Q_ARG(int, 0), Q_ARG(int, letzte.position() - erste.position()));
+        erste = letzte = QTextBlock();
+    };
     int n = std::max(0, von);
-    for (QTextBlock b = document()->findBlockByNumber(n); b.isValid() && n <= bis; b = b.next(), ++n)
-        if (neuNummeriert || n < alterVon || n > alterBis) rehighlightBlock(b);
+    for (QTextBlock b = document()->findBlockByNumber(n); b.isValid() && n <= bis; b = b.next(), ++n) {
+        if (neuNummeriert || n < alterVon || n > alterBis) {
+            if (!erste.isValid()) erste = b;
+            letzte = b;
+        } else {
+            faerben();
+        }
+    }
+    faerben();
 }
 
 void Programmfarben::Geaendert(int von, int entfernt, int hinzu) {
