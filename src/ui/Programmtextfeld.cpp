@@ -84,20 +84,23 @@ bool Programmtextfeld::Folgen(int position) {
     // What setting a cursor at `position` does to the view: sideways when
     // the cursor is beyond an edge, down so that its line ends at the
     // bottom when it is below the view.
-    QTextCursor cursor(document());
-    cursor.setPosition(position);
+    QTextBlock block = document()->findBlock(position);
+    const QTextLine zeile = block.layout()->lineForTextPosition(position - block.position());
+    if (!zeile.isValid()) return false;
+    const QRectF br = blockBoundingGeometry(block);
+    if (!br.isValid()) return false;
+    // The cursor's rectangle as the box computes it, from the same walk.
+    const QPointF versatz = contentOffset();
+    const QRect cr = QRectF(br.left() + zeile.cursorToX(position - block.position()), br.top() + zeile.y(),
+                            cursorWidth(), zeile.height())
+                         .toRect()
+                         .translated(static_cast<int>(versatz.x()), static_cast<int>(versatz.y()));
     const QRect sicht = viewport()->rect();
-    const QRect cr = cursorRect(cursor);
     if (cr.left() < sicht.left() + Randabstand || cr.right() > sicht.right() - Randabstand) return false;
     if (cr.top() >= sicht.top() && cr.bottom() <= sicht.bottom()) return true;
     if (cr.top() < sicht.top()) return false;
 
-    QTextBlock block = document()->findBlock(position);
-    const QTextLine zeile = block.layout()->lineForTextPosition(position - block.position());
-    if (!zeile.isValid()) return false;
-    const QRectF sichtbar = QRectF(viewport()->rect()).translated(-contentOffset());
-    const QRectF br = blockBoundingGeometry(block);
-    if (!br.isValid()) return false;
+    const QRectF sichtbar = QRectF(viewport()->rect()).translated(-versatz);
     const QRectF lr = zeile.naturalTextRect().translated(br.topLeft());
     if (lr.bottom() < sichtbar.bottom()) return lr.top() >= sichtbar.top();
 
