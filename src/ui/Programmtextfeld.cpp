@@ -43,6 +43,7 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
         cursor.setPosition(position);
         setTextCursor(cursor);
         aktiv_ = true;
+        ganzeBreite_ = Auswahl(palette()).format.hasProperty(QTextFormat::FullWidthSelection);
     } else {
         const QTextBlock vorher = d->findBlock(position_);
         // Only the next line down or one in view; a jump is Qt's to follow.
@@ -50,16 +51,18 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
             return false;
         if (!Folgen(position)) return false;
         const QRect neu = Streifen(zeile);
-        viewport()->update(neu);
         // The line above lies right above it; no second walk down the view.
+        QRect alt = neu;
         if (vorher == zeile.previous()) {
             const int hoehe = static_cast<int>(std::ceil(blockBoundingRect(vorher).height()));
-            viewport()->update(QRect(neu.left(), neu.top() - hoehe, neu.width(), hoehe));
+            alt = QRect(neu.left(), neu.top() - hoehe, neu.width(), hoehe);
         } else if (vorher != zeile) {
-            viewport()->update(Streifen(vorher));
+            alt = Streifen(vorher);
         }
+        viewport()->update(Markierung(vorher, anker_, position_, alt));
         anker_ = anker;
         position_ = position;
+        viewport()->update(Markierung(zeile, anker_, position_, neu));
         return true;
     }
     anker_ = anker;
@@ -135,6 +138,19 @@ QRect Programmtextfeld::Streifen(const QTextBlock& zeile) const {
     const QRectF r = blockBoundingGeometry(zeile).translated(contentOffset());
     const int oben = static_cast<int>(std::floor(r.top()));
     return QRect(0, oben, viewport()->width(), static_cast<int>(std::ceil(r.bottom())) - oben);
+}
+
+QRect Programmtextfeld::Markierung(const QTextBlock& zeile, int von, int bis, const QRect& streifen) const {
+    // Only the selected characters change their look (a selection across
+    // the whole width changes all of it); a few pixels more for the edges.
+    QTextLayout* layout = zeile.layout();
+    if (!layout || layout->lineCount() != 1 || ganzeBreite_) return streifen;
+    const QTextLine l = layout->lineAt(0);
+    const int anfang = zeile.position();
+    const qreal x1 = l.cursorToX(std::min(von, bis) - anfang), x2 = l.cursorToX(std::max(von, bis) - anfang);
+    const int links = static_cast<int>(std::floor(contentOffset().x() + std::min(x1, x2))) - 3;
+    const int breite = static_cast<int>(std::ceil(std::abs(x2 - x1))) + 7;
+    return QRect(links, streifen.top(), breite, streifen.height());
 }
 
 QAbstractTextDocumentLayout::Selection Programmtextfeld::Auswahl(const QPalette& farben) const {

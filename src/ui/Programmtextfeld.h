@@ -41,6 +41,8 @@ private:
     // false when that would scroll sideways or jump.
     bool Folgen(int position);
     QRect Streifen(const QTextBlock& zeile) const;  // the line across the view
+    // What a selection from `von` to `bis` covers of the line's `streifen`.
+    QRect Markierung(const QTextBlock& zeile, int von, int bis, const QRect& streifen) const;
     QAbstractTextDocumentLayout::Selection Auswahl(const QPalette& farben) const;
     // Draws the line from the picture of an equal line drawn before; false
     // when the line cannot come from a picture.
@@ -48,6 +50,7 @@ private:
                  const QList<QTextLayout::FormatRange>& bereiche, int rechts);
 
     bool aktiv_ = false;
+    bool ganzeBreite_ = false;  // the style draws a selection across the line
     int anker_ = 0, position_ = 0;
     // A run shows the same few statements again and again: the pictures of
     // the lines drawn last, each as the box would draw it, the newest last.
