@@ -25,7 +25,6 @@ public:
     bool LaufAuswahl(int anker, int position);
     // The cursor takes the selection shown; from then on Qt shows its own.
     void Abgleichen();
-    bool ZeigtLaufAuswahl() const { return aktiv_; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
