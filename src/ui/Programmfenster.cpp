@@ -135,11 +135,8 @@ void Programm::Auswahl(int32_t start, int32_t laenge) {
     GlyphenBehalten(text1_->document()->findBlock(letzterAnker_));
     if (takt_ && gesperrt_ && text1_->LaufAuswahl(letzterAnker_, letztePosition_)) return;
     text1_->Abgleichen();
-    QTextCursor cursor(text1_->document());
-    cursor.setPosition(letzterAnker_);
-    cursor.setPosition(letztePosition_, QTextCursor::KeepAnchor);
     // Setting the cursor also scrolls it into view.
-    text1_->setTextCursor(cursor);
+    text1_->setTextCursor(Programmtextfeld::Auswahlcursor(text1_->document(), letzterAnker_, letztePosition_));
 }
 
 QPlainTextEdit* Programm::Text1() const { return text1_; }
@@ -219,11 +216,7 @@ void Programm::TextGeaendert() {
     text1_->Abgleichen();
     text1_->setPlainText(kopie_);
     // Keep showing the line the run had selected.
-    QTextCursor cursor(text1_->document());
-    const int letzte = std::max(0, text1_->document()->characterCount() - 1);
-    cursor.setPosition(std::min(letzterAnker_, letzte));
-    cursor.setPosition(std::min(letztePosition_, letzte), QTextCursor::KeepAnchor);
-    text1_->setTextCursor(cursor);
+    text1_->setTextCursor(Programmtextfeld::Auswahlcursor(text1_->document(), letzterAnker_, letztePosition_));
     stelltZurueck_ = false;
 }
 

@@ -75,12 +75,16 @@ void Programmtextfeld::Abgleichen() {
     if (!aktiv_) return;
     aktiv_ = false;
     bilder_.clear();
-    QTextCursor cursor(document());
-    const int letzte = std::max(0, document()->characterCount() - 1);
-    cursor.setPosition(std::min(anker_, letzte));
-    cursor.setPosition(std::min(position_, letzte), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    setTextCursor(Auswahlcursor(document(), anker_, position_));
     viewport()->update();
+}
+
+QTextCursor Programmtextfeld::Auswahlcursor(QTextDocument* dokument, int anker, int position) {
+    QTextCursor cursor(dokument);
+    const int letzte = std::max(0, dokument->characterCount() - 1);
+    cursor.setPosition(std::min(anker, letzte));
+    cursor.setPosition(std::min(position, letzte), QTextCursor::KeepAnchor);
+    return cursor;
 }
 
 bool Programmtextfeld::Folgen(int position) {
@@ -156,10 +160,7 @@ QRect Programmtextfeld::Markierung(const QTextBlock& zeile, int von, int bis, co
 QAbstractTextDocumentLayout::Selection Programmtextfeld::Auswahl(const QPalette& farben) const {
     // The format the box gives its own selection.
     QAbstractTextDocumentLayout::Selection a;
-    a.cursor = QTextCursor(document());
-    const int letzte = std::max(0, document()->characterCount() - 1);
-    a.cursor.setPosition(std::min(anker_, letzte));
-    a.cursor.setPosition(std::min(position_, letzte), QTextCursor::KeepAnchor);
+    a.cursor = Auswahlcursor(document(), anker_, position_);
     const QPalette::ColorGroup gruppe = hasFocus() ? QPalette::Active : QPalette::Inactive;
     a.format.setBackground(farben.brush(gruppe, QPalette::Highlight));
     a.format.setForeground(farben.brush(gruppe, QPalette::HighlightedText));

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     bool LaufAuswahl(int anker, int position);
     // The cursor takes the selection shown; from then on Qt shows its own.
     void Abgleichen();
+    // A cursor selecting from `anker` to `position`, both kept within the text.
+    static QTextCursor Auswahlcursor(QTextDocument* dokument, int anker, int position);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
