@@ -12,6 +12,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "ui/Zeilenlayout.h"
+
 namespace rudo {
 
 namespace {
@@ -29,7 +31,12 @@ bool NurLatin1(const QString& text) {
 bool Ganz(qreal wert) { return wert == std::floor(wert); }
 } // namespace
 
-Programmtextfeld::Programmtextfeld(QWidget* eltern) : QPlainTextEdit(eltern) {}
+Programmtextfeld::Programmtextfeld(QWidget* eltern) : QPlainTextEdit(eltern) {
+    auto* dokument = new QTextDocument(this);
+    layout_ = new Zeilenlayout(dokument);
+    dokument->setDocumentLayout(layout_);
+    setDocument(dokument);
+}
 
 bool Programmtextfeld::LaufAuswahl(int anker, int position) {
     if (!isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard)) return false;
@@ -43,6 +50,7 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
         cursor.setPosition(position);
         setTextCursor(cursor);
         aktiv_ = true;
+        layout_->Merken(true);
         ganzeBreite_ = Auswahl(palette()).format.hasProperty(QTextFormat::FullWidthSelection);
     } else {
         const QTextBlock vorher = d->findBlock(position_);
@@ -74,6 +82,7 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
 void Programmtextfeld::Abgleichen() {
     if (!aktiv_) return;
     aktiv_ = false;
+    layout_->Merken(false);
     bilder_.clear();
     setTextCursor(Auswahlcursor(document(), anker_, position_));
     viewport()->update();
@@ -283,9 +292,15 @@ bool Programmtextfeld::AusBild(QPainter& painter, const QTextBlock& block, const
 }
 
 void Programmtextfeld::changeEvent(QEvent* ereignis) {
-    // Font, colours or style draw every line anew.
+    // Font, colours or style draw and measure every line anew.
     bilder_.clear();
+    layout_->Vergessen();
     QPlainTextEdit::changeEvent(ereignis);
+}
+
+void Programmtextfeld::resizeEvent(QResizeEvent* ereignis) {
+    layout_->Vergessen();  // a new width may wrap the lines anew
+    QPlainTextEdit::resizeEvent(ereignis);
 }
 
 // Anything the user does in the box works on its real cursor.

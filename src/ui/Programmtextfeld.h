@@ -16,6 +16,8 @@
 
 namespace rudo {
 
+class Zeilenlayout;
+
 class Programmtextfeld : public QPlainTextEdit {
 public:
     explicit Programmtextfeld(QWidget* eltern = nullptr);
@@ -37,6 +39,7 @@ protected:
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     // The view after setting a cursor at `position`, as Qt would leave it;
@@ -51,6 +54,7 @@ private:
     bool AusBild(QPainter& painter, const QTextBlock& block, const QRectF& r, qreal x,
                  const QList<QTextLayout::FormatRange>& bereiche, int rechts);
 
+    Zeilenlayout* layout_ = nullptr;  // the document's, owned by it
     bool aktiv_ = false;
     bool ganzeBreite_ = false;  // the style draws a selection across the line
     int anker_ = 0, position_ = 0;

@@ -1,6 +1,9 @@
 #include "ui/Rollbalken.h"
 
-#include <QStyle>
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyleOptionSlider>
 
 namespace rudo {
@@ -29,10 +32,63 @@ void Rollbalken::sliderChange(SliderChange aenderung) {
     gemalt_ = neu;
 }
 
+bool Rollbalken::NurSchieber(QPaintEvent* ereignis) {
+    // Fusion paints its groove alike along the bar, the slider over it and
+    // the arrows in their own rectangles. The slider looks different only
+    // under the mouse or while pressed.
+    if (qstrcmp(style()->metaObject()->className(), "QFusionStyle") != 0) return false;
+    if (isSliderDown() || underMouse() || QGuiApplication::mouseButtons() != Qt::NoButton) return false;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    for (auto pfeil : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+        const QRect r = style()->subControlRect(QStyle::CC_ScrollBar, &option, pfeil, this);
+        if (ereignis->region().intersects(r.adjusted(-2, -2, 2, 2))) return false;
+    }
+    QPainter painter(this);
+    // The picture must be of the painter's own pixel format to come out the same.
+    const QPaintDevice* geraet = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!geraet || geraet->devType() != QInternal::Image) return false;
+    const QImage& ziel = *static_cast<const QImage*>(geraet);
+
+    option.activeSubControls = QStyle::SC_None;
+    option.subControls = QStyle::SC_ScrollBarGroove;
+    if (rinne_.bild.isNull() || rinne_.rechteck != option.rect || rinne_.zustand != option.state ||
+        rinne_.farben != option.palette.cacheKey() || rinne_.richtung != option.direction ||
+        rinne_.bild.format() != ziel.format() || rinne_.bild.devicePixelRatio() != ziel.devicePixelRatio()) {
+        const auto rinne = [&](Qt::GlobalColor grund) {
+            QImage bild(option.rect.size() * ziel.devicePixelRatio(), ziel.format());
+            bild.setDevicePixelRatio(ziel.devicePixelRatio());
+            bild.fill(grund);
+            QPainter p(&bild);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+            return bild;
+        };
+        rinne_.bild = rinne(Qt::black);
+        // A groove that lets anything through cannot stand for what lies under it.
+        rinne_.deckend = rinne_.bild == rinne(Qt::white);
+        rinne_.rechteck = option.rect;
+        rinne_.zustand = option.state;
+        rinne_.farben = option.palette.cacheKey();
+        rinne_.richtung = option.direction;
+    }
+    if (!rinne_.deckend) return false;
+    painter.drawImage(option.rect.topLeft(), rinne_.bild);
+    option.subControls = QStyle::SC_ScrollBarSlider;
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    return true;
+}
+
 void Rollbalken::paintEvent(QPaintEvent* ereignis) {
-    QScrollBar::paintEvent(ereignis);
+    // A change of the value repaints where the slider was and is; the groove
+    // there comes from its picture, and only the slider is painted anew.
+    if (!NurSchieber(ereignis)) QScrollBar::paintEvent(ereignis);
     gemalt_ = Schieber();
     amRand_ = value() == minimum() || value() == maximum();
+}
+
+void Rollbalken::changeEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::StyleChange) rinne_ = {};
+    QScrollBar::changeEvent(ereignis);
 }
 
 } // namespace rudo

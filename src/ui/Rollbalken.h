@@ -4,8 +4,11 @@
 // A run moves the program text one line per step; a plain scroll bar would
 // repaint all of itself each time (and its tall fills would wake Qt's pooled
 // painting threads). What it shows is the same as a plain one's.
+#include <QImage>
+#include <QPalette>
 #include <QRect>
 #include <QScrollBar>
+#include <QStyle>
 #include <functional>
 
 namespace rudo {
@@ -21,11 +24,27 @@ public:
 protected:
     void sliderChange(SliderChange aenderung) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     QRect Schieber() const;
+    // Paints the region from a picture of the groove and the slider over it;
+    // false where the region is not only groove and slider.
+    bool NurSchieber(QPaintEvent* ereignis);
+
     QRect gemalt_;  // the slider as last painted; empty when unknown
     bool amRand_ = false;  // the value at its minimum or maximum when painted
+    // The groove as the style paints it without slider and arrows, and what
+    // it was painted for.
+    struct Rinne {
+        QImage bild;
+        QRect rechteck;
+        QStyle::State zustand;
+        qint64 farben = 0;
+        Qt::LayoutDirection richtung = Qt::LeftToRight;
+        bool deckend = false;  // paints every pixel of the bar itself
+    };
+    Rinne rinne_;
 };
 
 } // namespace rudo

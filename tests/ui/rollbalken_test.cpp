@@ -34,6 +34,7 @@ private slots:
         balken.resize(richtung == Qt::Vertical ? QSize(17, 300) : QSize(300, 17));
         balken.setRange(0, 400);
         balken.setPageStep(30);
+        balken.move(200, 200);  // away from the mouse, which lights up a slider under it
         balken.show();
         QVERIFY(QTest::qWaitForWindowExposed(&balken));
         // Up to the end, back to the start, and a few odd values between.
