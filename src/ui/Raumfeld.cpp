@@ -50,6 +50,7 @@ Raumfeld::Raumfeld(const Raummodell& modell, Bilder bilder, QWidget* eltern)
     setFixedSize(FeldSeite, FeldSeite);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    zellbild_ = QImage(ZellGroesse, ZellGroesse, QImage::Format_RGB32);
 }
 
 void Raumfeld::FeldZeichnen(int index) {
@@ -101,16 +102,15 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
     update(FeldRechteck(index));
 }
 
-QImage Raumfeld::Zelle(int index) const {
-    QImage bild(ZellGroesse, ZellGroesse, QImage::Format_RGB32);
+void Raumfeld::Zelle(int index, QImage& bild) const {
     const Zellpixel& zelle = zellen_[static_cast<std::size_t>(index)];
-    for (int v = 0; v < ZellGroesse; ++v) {
+    for (int v = 0; v < ZellGroesse; v += 2) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(v));
-        for (int u = 0; u < ZellGroesse; ++u)
-            zeile[u] = zelle.test(static_cast<std::size_t>(10 * (v / 2) + u / 2)) ? qRgb(0, 0, 0)
-                                                                                  : qRgb(255, 255, 255);
+        for (int u = 0; u < ZellGroesse; u += 2)
+            zeile[u] = zeile[u + 1] =
+                zelle.test(static_cast<std::size_t>(10 * (v / 2) + u / 2)) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        std::copy(zeile, zeile + ZellGroesse, reinterpret_cast<QRgb*>(bild.scanLine(v + 1)));
     }
-    return bild;
 }
 
 void Raumfeld::paintEvent(QPaintEvent* ereignis) {
@@ -126,7 +126,10 @@ void Raumfeld::paintEvent(QPaintEvent* ereignis) {
     for (int z = z0; z <= z1; ++z) {
         for (int s = s0; s <= s1; ++s) {
             const QRect r = FeldRechteck(20 * z + s);
-            if (r.intersects(bereich)) p.drawImage(r.topLeft(), Zelle(20 * z + s));
+            if (r.intersects(bereich)) {
+                Zelle(20 * z + s, zellbild_);
+                p.drawImage(r.topLeft(), zellbild_);
+            }
             const int lr = 20 * z + s, ou = 19 * z + s;
             if (z < 19 && BalkenRechteck(Balken::LinksRechts, lr).intersects(bereich))
                 p.fillRect(BalkenRechteck(Balken::LinksRechts, lr),

@@ -79,8 +79,10 @@ private:
 
     const Raummodell& m_;
     Bilder bilder_;
-    // The 20 x 20 pixels of a cell as drawn.
-    QImage Zelle(int index) const;
+    // The 20 x 20 pixels of a cell as drawn, into `bild` (20 x 20, RGB32):
+    // one picture serves every cell a paint draws.
+    void Zelle(int index, QImage& bild) const;
+    QImage zellbild_;
 
     // Block (u, v) of a cell, u and v 0..9 from the top-left, is bit 10 v + u;
     // a set bit is black. All cells start white.
