@@ -70,12 +70,40 @@ bool Rollbalken::NurSchieber(QPaintEvent* ereignis) {
         rinne_.zustand = option.state;
         rinne_.farben = option.palette.cacheKey();
         rinne_.richtung = option.direction;
+        schieber_ = {};
     }
     if (!rinne_.deckend) return false;
     painter.drawImage(option.rect.topLeft(), rinne_.bild);
-    option.subControls = QStyle::SC_ScrollBarSlider;
-    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    painter.drawImage(Band(option), SchieberBild(option));
     return true;
+}
+
+QRect Rollbalken::Band(const QStyleOptionSlider& option) const {
+    // The slider and the pixels by it that a style draws its edge on.
+    const QRect s = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    const QRect band = orientation() == Qt::Vertical ? QRect(0, s.top() - 2, width(), s.height() + 4)
+                                                     : QRect(s.left() - 2, 0, s.width() + 4, height());
+    return band & option.rect;
+}
+
+const QImage& Rollbalken::SchieberBild(QStyleOptionSlider& option) {
+    // Fusion draws the slider alike wherever it is: a slider of the same
+    // size over the same groove pixels comes from the picture of the last.
+    const QRect band = Band(option);
+    const qreal dpr = rinne_.bild.devicePixelRatio();
+    const auto teil = [&](const QRect& r) {
+        return rinne_.bild.copy(QRect(r.topLeft() * dpr, r.size() * dpr));
+    };
+    if (schieber_.bild.isNull() || schieber_.band.size() != band.size() || teil(band) != teil(schieber_.band)) {
+        schieber_.bild = teil(band);
+        schieber_.bild.setDevicePixelRatio(dpr);
+        QPainter p(&schieber_.bild);
+        p.translate(-band.topLeft());
+        option.subControls = QStyle::SC_ScrollBarSlider;
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+    }
+    schieber_.band = band;
+    return schieber_.bild;
 }
 
 void Rollbalken::paintEvent(QPaintEvent* ereignis) {
@@ -87,7 +115,10 @@ void Rollbalken::paintEvent(QPaintEvent* ereignis) {
 }
 
 void Rollbalken::changeEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::StyleChange) rinne_ = {};
+    if (ereignis->type() == QEvent::StyleChange) {
+        rinne_ = {};
+        schieber_ = {};
+    }
     QScrollBar::changeEvent(ereignis);
 }
 

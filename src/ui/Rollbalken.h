@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <functional>
 
 namespace rudo {
@@ -31,6 +32,8 @@ private:
     // Paints the region from a picture of the groove and the slider over it;
     // false where the region is not only groove and slider.
     bool NurSchieber(QPaintEvent* ereignis);
+    QRect Band(const QStyleOptionSlider& option) const;  // what the slider's paint covers
+    const QImage& SchieberBild(QStyleOptionSlider& option);  // the band with the slider
 
     QRect gemalt_;  // the slider as last painted; empty when unknown
     bool amRand_ = false;  // the value at its minimum or maximum when painted
@@ -45,6 +48,12 @@ private:
         bool deckend = false;  // paints every pixel of the bar itself
     };
     Rinne rinne_;
+    // The band of the slider as last painted over the groove, and where.
+    struct Schieberband {
+        QImage bild;
+        QRect band;
+    };
+    Schieberband schieber_;
 };
 
 } // namespace rudo
