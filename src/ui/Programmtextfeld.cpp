@@ -188,20 +188,31 @@ void Programmtextfeld::paintEvent(QPaintEvent* ereignis) {
     // The box's own painting of a read-only text, with the run's selection
     // in place of the cursor's.
     QPainter painter(viewport());
-    QPointF versatz(contentOffset());
-    QRect er = ereignis->rect();
+    const QPointF versatz(contentOffset());
     const QRect sicht = viewport()->rect();
     const qreal breiteste = document()->documentLayout()->documentSize().width();
     painter.setBrushOrigin(versatz);
     const int rechts = static_cast<int>(versatz.x() + std::max<qreal>(sicht.width(), breiteste) -
                                         document()->documentMargin() + cursorWidth());
-    er.setRight(std::min(er.right(), rechts));
-    painter.setClipRect(er);
-
     QAbstractTextDocumentLayout::PaintContext kontext = getPaintContext();
     kontext.selections.append(Auswahl(kontext.palette));
     painter.setPen(kontext.palette.text().color());
+    // Each rectangle of the region on its own: within a single rectangle
+    // the painter copies a line's picture row by row, within several it
+    // blends it pixel by pixel. The pixels are the same either way.
+    for (QRect er : ereignis->region()) {
+        er.setRight(std::min(er.right(), rechts));
+        if (er.isEmpty()) continue;
+        painter.setClipRect(er);
+        Zeilen(painter, er, kontext, breiteste, rechts);
+    }
+}
 
+void Programmtextfeld::Zeilen(QPainter& painter, const QRect& er,
+                              const QAbstractTextDocumentLayout::PaintContext& kontext, qreal breiteste,
+                              int rechts) {
+    QPointF versatz(contentOffset());
+    const QRect sicht = viewport()->rect();
     // The layout's own rectangles: the box's blockBoundingRect asks for the
     // layout anew at every line.
     const auto* zeilenlayout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());

@@ -49,6 +49,9 @@ private:
     // What a selection from `von` to `bis` covers of the line's `streifen`.
     QRect Markierung(const QTextBlock& zeile, int von, int bis, const QRect& streifen) const;
     QAbstractTextDocumentLayout::Selection Auswahl(const QPalette& farben) const;
+    // Paints the lines within `er`, which the painter is clipped to.
+    void Zeilen(QPainter& painter, const QRect& er, const QAbstractTextDocumentLayout::PaintContext& kontext,
+                qreal breiteste, int rechts);
     // Draws the line from the picture of an equal line drawn before; false
     // when the line cannot come from a picture.
     bool AusBild(QPainter& painter, const QTextBlock& block, const QRectF& r, qreal x,
