@@ -51,7 +51,7 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
         setTextCursor(cursor);
         aktiv_ = true;
         layout_->Merken(true);
-        ganzeBreite_ = Auswahl(palette()).format.hasProperty(QTextFormat::FullWidthSelection);
+        ganzeBreite_ = Marke(palette()).format.hasProperty(QTextFormat::FullWidthSelection);
     } else {
         const QTextBlock vorher = d->findBlock(position_);
         // Only the next line down or one in view; a jump is Qt's to follow.
@@ -166,18 +166,23 @@ QRect Programmtextfeld::Markierung(const QTextBlock& zeile, int von, int bis, co
     return QRect(links, streifen.top(), breite, streifen.height());
 }
 
-QAbstractTextDocumentLayout::Selection Programmtextfeld::Auswahl(const QPalette& farben) const {
-    // The format the box gives its own selection.
-    QAbstractTextDocumentLayout::Selection a;
-    a.cursor = Auswahlcursor(document(), anker_, position_);
+Programmtextfeld::Laufmarke Programmtextfeld::Marke(const QPalette& farben) const {
+    // The run's selection, kept within the text as a cursor would keep it,
+    // in the format the box gives its own selection.
+    Laufmarke m;
+    const int letzte = std::max(0, document()->characterCount() - 1);
+    const int anker = std::min(anker_, letzte);
+    m.position = std::min(position_, letzte);
+    m.start = std::min(anker, m.position);
+    m.ende = std::max(anker, m.position);
     const QPalette::ColorGroup gruppe = hasFocus() ? QPalette::Active : QPalette::Inactive;
-    a.format.setBackground(farben.brush(gruppe, QPalette::Highlight));
-    a.format.setForeground(farben.brush(gruppe, QPalette::HighlightedText));
+    m.format.setBackground(farben.brush(gruppe, QPalette::Highlight));
+    m.format.setForeground(farben.brush(gruppe, QPalette::HighlightedText));
     QStyleOption option;
     option.initFrom(viewport());
     if (style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &option, viewport()))
-        a.format.setProperty(QTextFormat::FullWidthSelection, true);
-    return a;
+        m.format.setProperty(QTextFormat::FullWidthSelection, true);
+    return m;
 }
 
 void Programmtextfeld::paintEvent(QPaintEvent* ereignis) {
@@ -195,7 +200,7 @@ void Programmtextfeld::paintEvent(QPaintEvent* ereignis) {
     const int rechts = static_cast<int>(versatz.x() + std::max<qreal>(sicht.width(), breiteste) -
                                         document()->documentMargin() + cursorWidth());
     QAbstractTextDocumentLayout::PaintContext kontext = getPaintContext();
-    kontext.selections.append(Auswahl(kontext.palette));
+    const Laufmarke marke = Marke(kontext.palette);
     painter.setPen(kontext.palette.text().color());
     // Each rectangle of the region on its own: within a single rectangle
     // the painter copies a line's picture row by row, within several it
@@ -204,13 +209,13 @@ void Programmtextfeld::paintEvent(QPaintEvent* ereignis) {
         er.setRight(std::min(er.right(), rechts));
         if (er.isEmpty()) continue;
         painter.setClipRect(er);
-        Zeilen(painter, er, kontext, breiteste, rechts);
+        Zeilen(painter, er, kontext, marke, breiteste, rechts);
     }
 }
 
 void Programmtextfeld::Zeilen(QPainter& painter, const QRect& er,
-                              const QAbstractTextDocumentLayout::PaintContext& kontext, qreal breiteste,
-                              int rechts) {
+                              const QAbstractTextDocumentLayout::PaintContext& kontext, const Laufmarke& marke,
+                              qreal breiteste, int rechts) {
     QPointF versatz(contentOffset());
     const QRect sicht = viewport()->rect();
     // The layout's own rectangles: the box's blockBoundingRect asks for the
@@ -234,20 +239,24 @@ void Programmtextfeld::Zeilen(QPainter& painter, const QRect& er,
             }
             QList<QTextLayout::FormatRange> bereiche;
             const int anfang = block.position(), laenge = block.length();
-            for (const auto& s : kontext.selections) {
-                const int von = s.cursor.selectionStart() - anfang;
-                const int bis = s.cursor.selectionEnd() - anfang;
+            // What a selection from `start` to `ende` with the cursor at
+            // `position` marks of this line.
+            const auto markiere = [&](int start, int ende, int position, const QTextCharFormat& format) {
+                const int von = start - anfang, bis = ende - anfang;
                 if (von < laenge && bis > 0 && bis > von) {
-                    bereiche.append({von, bis - von, s.format});
-                } else if (!s.cursor.hasSelection() && s.format.hasProperty(QTextFormat::FullWidthSelection) &&
-                           block.contains(s.cursor.position())) {
-                    const QTextLine l = layout->lineForTextPosition(s.cursor.position() - anfang);
-                    QTextLayout::FormatRange o{l.textStart(), l.textLength(), s.format};
+                    bereiche.append({von, bis - von, format});
+                } else if (start == ende && format.hasProperty(QTextFormat::FullWidthSelection) &&
+                           block.contains(position)) {
+                    const QTextLine l = layout->lineForTextPosition(position - anfang);
+                    QTextLayout::FormatRange o{l.textStart(), l.textLength(), format};
                     if (o.start + o.length == laenge - 1) ++o.length;  // the line break too
                     bereiche.append(o);
                 }
-            }
-            if (kontext.selections.size() != 1 || !AusBild(painter, block, r, versatz.x(), bereiche, rechts))
+            };
+            for (const auto& s : kontext.selections)
+                markiere(s.cursor.selectionStart(), s.cursor.selectionEnd(), s.cursor.position(), s.format);
+            markiere(marke.start, marke.ende, marke.position, marke.format);
+            if (!kontext.selections.isEmpty() || !AusBild(painter, block, r, versatz.x(), bereiche, rechts))
                 layout->draw(&painter, versatz, bereiche, er);
         }
         versatz.ry() += r.height();

@@ -48,10 +48,14 @@ private:
     QRect Streifen(const QTextBlock& zeile) const;  // the line across the view
     // What a selection from `von` to `bis` covers of the line's `streifen`.
     QRect Markierung(const QTextBlock& zeile, int von, int bis, const QRect& streifen) const;
-    QAbstractTextDocumentLayout::Selection Auswahl(const QPalette& farben) const;
+    struct Laufmarke {
+        int start = 0, ende = 0, position = 0;
+        QTextCharFormat format;
+    };
+    Laufmarke Marke(const QPalette& farben) const;
     // Paints the lines within `er`, which the painter is clipped to.
     void Zeilen(QPainter& painter, const QRect& er, const QAbstractTextDocumentLayout::PaintContext& kontext,
-                qreal breiteste, int rechts);
+                const Laufmarke& marke, qreal breiteste, int rechts);
     // Draws the line from the picture of an equal line drawn before; false
     // when the line cannot come from a picture.
     bool AusBild(QPainter& painter, const QTextBlock& block, const QRectF& r, qreal x,
