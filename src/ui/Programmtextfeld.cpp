@@ -205,22 +205,26 @@ void Programmtextfeld::paintEvent(QPaintEvent* ereignis) {
     // Each rectangle of the region on its own: within a single rectangle
     // the painter copies a line's picture row by row, within several it
     // blends it pixel by pixel. The pixels are the same either way.
+    std::vector<QRect> rechtecke;
     for (QRect er : ereignis->region()) {
         er.setRight(std::min(er.right(), rechts));
-        if (er.isEmpty()) continue;
-        painter.setClipRect(er);
-        Zeilen(painter, er, kontext, marke, breiteste, rechts);
+        if (!er.isEmpty()) rechtecke.push_back(er);
     }
+    Zeilen(painter, rechtecke, kontext, marke, breiteste, rechts);
 }
 
-void Programmtextfeld::Zeilen(QPainter& painter, const QRect& er,
+void Programmtextfeld::Zeilen(QPainter& painter, const std::vector<QRect>& rechtecke,
                               const QAbstractTextDocumentLayout::PaintContext& kontext, const Laufmarke& marke,
                               qreal breiteste, int rechts) {
+    if (rechtecke.empty()) return;
+    int unten = rechtecke.front().bottom();
+    for (const QRect& er : rechtecke) unten = std::max(unten, er.bottom());
     QPointF versatz(contentOffset());
     const QRect sicht = viewport()->rect();
     // The layout's own rectangles: the box's blockBoundingRect asks for the
     // layout anew at every line.
     const auto* zeilenlayout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    const QRect* geklippt = nullptr;  // the rectangle the painter is clipped to
     QTextBlock block = firstVisibleBlock();
     while (block.isValid()) {
         const QRectF r = zeilenlayout->blockBoundingRect(block).translated(versatz);
@@ -230,14 +234,18 @@ void Programmtextfeld::Zeilen(QPainter& painter, const QRect& er,
             block = block.next();
             continue;
         }
-        if (r.bottom() >= er.top() && r.top() <= er.bottom()) {
+        QList<QTextLayout::FormatRange> bereiche;
+        bool gemessen = false;
+        for (const QRect& er : rechtecke) {
+            if (r.bottom() < er.top() || r.top() > er.bottom()) continue;
+            if (&er != geklippt) painter.setClipRect(er);
+            geklippt = &er;
             const QBrush hintergrund = block.blockFormat().background();
             if (hintergrund != Qt::NoBrush) {
                 QRectF flaeche = r;
                 flaeche.setWidth(std::max(r.width(), breiteste));
                 painter.fillRect(flaeche, hintergrund);
             }
-            QList<QTextLayout::FormatRange> bereiche;
             const int anfang = block.position(), laenge = block.length();
             // What a selection from `start` to `ende` with the cursor at
             // `position` marks of this line.
@@ -253,20 +261,30 @@ void Programmtextfeld::Zeilen(QPainter& painter, const QRect& er,
                     bereiche.append(o);
                 }
             };
-            for (const auto& s : kontext.selections)
-                markiere(s.cursor.selectionStart(), s.cursor.selectionEnd(), s.cursor.position(), s.format);
-            markiere(marke.start, marke.ende, marke.position, marke.format);
+            if (!gemessen) {
+                for (const auto& s : kontext.selections)
+                    markiere(s.cursor.selectionStart(), s.cursor.selectionEnd(), s.cursor.position(), s.format);
+                markiere(marke.start, marke.ende, marke.position, marke.format);
+                gemessen = true;
+            }
             if (!kontext.selections.isEmpty() || !AusBild(painter, block, r, versatz.x(), bereiche, rechts))
                 layout->draw(&painter, versatz, bereiche, er);
         }
         versatz.ry() += r.height();
-        if (versatz.y() > sicht.height()) break;
+        // Below every rectangle nothing more is drawn.
+        if (versatz.y() > sicht.height() || versatz.y() > unten) break;
         block = block.next();
     }
-    if (backgroundVisible() && !block.isValid() && versatz.y() <= er.bottom() &&
-        (centerOnScroll() || verticalScrollBar()->maximum() == verticalScrollBar()->minimum()))
-        painter.fillRect(QRect(QPoint(er.left(), static_cast<int>(versatz.y())), er.bottomRight()),
-                         palette().window());
+    if (backgroundVisible() && !block.isValid() &&
+        (centerOnScroll() || verticalScrollBar()->maximum() == verticalScrollBar()->minimum())) {
+        for (const QRect& er : rechtecke) {
+            if (versatz.y() > er.bottom()) continue;
+            if (&er != geklippt) painter.setClipRect(er);
+            geklippt = &er;
+            painter.fillRect(QRect(QPoint(er.left(), static_cast<int>(versatz.y())), er.bottomRight()),
+                             palette().window());
+        }
+    }
 }
 
 bool Programmtextfeld::AusBild(QPainter& painter, const QTextBlock& block, const QRectF& r, qreal x,

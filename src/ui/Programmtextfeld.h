@@ -53,9 +53,10 @@ private:
         QTextCharFormat format;
     };
     Laufmarke Marke(const QPalette& farben) const;
-    // Paints the lines within `er`, which the painter is clipped to.
-    void Zeilen(QPainter& painter, const QRect& er, const QAbstractTextDocumentLayout::PaintContext& kontext,
-                const Laufmarke& marke, qreal breiteste, int rechts);
+    // Paints the lines within each of the rectangles, clipped to it.
+    void Zeilen(QPainter& painter, const std::vector<QRect>& rechtecke,
+                const QAbstractTextDocumentLayout::PaintContext& kontext, const Laufmarke& marke, qreal breiteste,
+                int rechts);
     // Draws the line from the picture of an equal line drawn before; false
     // when the line cannot come from a picture.
     bool AusBild(QPainter& painter, const QTextBlock& block, const QRectF& r, qreal x,
