@@ -66,6 +66,9 @@ bool Rollbalken::NurSchieber(QPaintEvent* ereignis) {
         rinne_.bild = rinne(Qt::black);
         // A groove that lets anything through cannot stand for what lies under it.
         rinne_.deckend = rinne_.bild == rinne(Qt::white);
+        // A groove that covers every pixel covers the bar: what lies behind
+        // it (the text box's frame) need not be painted first.
+        setAttribute(Qt::WA_OpaquePaintEvent, rinne_.deckend);
         rinne_.rechteck = option.rect;
         rinne_.zustand = option.state;
         rinne_.farben = option.palette.cacheKey();
@@ -115,9 +118,18 @@ void Rollbalken::paintEvent(QPaintEvent* ereignis) {
 }
 
 void Rollbalken::changeEvent(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::StyleChange) {
-        rinne_ = {};
-        schieber_ = {};
+    switch (ereignis->type()) {
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+        case QEvent::ActivationChange:
+            // Measured anew at the next move of the slider.
+            rinne_ = {};
+            schieber_ = {};
+            setAttribute(Qt::WA_OpaquePaintEvent, false);
+            break;
+        default:
+            break;
     }
     QScrollBar::changeEvent(ereignis);
 }
