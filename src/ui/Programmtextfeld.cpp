@@ -221,8 +221,7 @@ void Programmtextfeld::Zeilen(QPainter& painter, const std::vector<QRect>& recht
     for (const QRect& er : rechtecke) unten = std::max(unten, er.bottom());
     QPointF versatz(contentOffset());
     const QRect sicht = viewport()->rect();
-    // The layout's own rectangles: the box's blockBoundingRect asks for the
-    // layout anew at every line.
+    // The layout's own rectangles, as the box's paint takes them.
     const auto* zeilenlayout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
     const QRect* geklippt = nullptr;  // the rectangle the painter is clipped to
     QTextBlock block = firstVisibleBlock();
@@ -234,18 +233,10 @@ void Programmtextfeld::Zeilen(QPainter& painter, const std::vector<QRect>& recht
             block = block.next();
             continue;
         }
-        QList<QTextLayout::FormatRange> bereiche;
-        bool gemessen = false;
-        for (const QRect& er : rechtecke) {
-            if (r.bottom() < er.top() || r.top() > er.bottom()) continue;
-            if (&er != geklippt) painter.setClipRect(er);
-            geklippt = &er;
+        const auto trifft = [&r](const QRect& er) { return r.bottom() >= er.top() && r.top() <= er.bottom(); };
+        if (std::any_of(rechtecke.begin(), rechtecke.end(), trifft)) {
             const QBrush hintergrund = block.blockFormat().background();
-            if (hintergrund != Qt::NoBrush) {
-                QRectF flaeche = r;
-                flaeche.setWidth(std::max(r.width(), breiteste));
-                painter.fillRect(flaeche, hintergrund);
-            }
+            QList<QTextLayout::FormatRange> bereiche;
             const int anfang = block.position(), laenge = block.length();
             // What a selection from `start` to `ende` with the cursor at
             // `position` marks of this line.
@@ -261,14 +252,21 @@ void Programmtextfeld::Zeilen(QPainter& painter, const std::vector<QRect>& recht
                     bereiche.append(o);
                 }
             };
-            if (!gemessen) {
-                for (const auto& s : kontext.selections)
-                    markiere(s.cursor.selectionStart(), s.cursor.selectionEnd(), s.cursor.position(), s.format);
-                markiere(marke.start, marke.ende, marke.position, marke.format);
-                gemessen = true;
+            for (const auto& s : kontext.selections)
+                markiere(s.cursor.selectionStart(), s.cursor.selectionEnd(), s.cursor.position(), s.format);
+            markiere(marke.start, marke.ende, marke.position, marke.format);
+            for (const QRect& er : rechtecke) {
+                if (!trifft(er)) continue;
+                if (&er != geklippt) painter.setClipRect(er);
+                geklippt = &er;
+                if (hintergrund != Qt::NoBrush) {
+                    QRectF flaeche = r;
+                    flaeche.setWidth(std::max(r.width(), breiteste));
+                    painter.fillRect(flaeche, hintergrund);
+                }
+                if (!kontext.selections.isEmpty() || !AusBild(painter, block, r, versatz.x(), bereiche, rechts))
+                    layout->draw(&painter, versatz, bereiche, er);
             }
-            if (!kontext.selections.isEmpty() || !AusBild(painter, block, r, versatz.x(), bereiche, rechts))
-                layout->draw(&painter, versatz, bereiche, er);
         }
         versatz.ry() += r.height();
         // Below every rectangle nothing more is drawn.
