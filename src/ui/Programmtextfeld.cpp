@@ -50,6 +50,7 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
         cursor.setPosition(position);
         setTextCursor(cursor);
         aktiv_ = true;
+        lage_ = {};
         layout_->Merken(true);
         ganzeBreite_ = Marke(palette()).format.hasProperty(QTextFormat::FullWidthSelection);
     } else {
@@ -82,6 +83,7 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
 void Programmtextfeld::Abgleichen() {
     if (!aktiv_) return;
     aktiv_ = false;
+    lage_ = {};
     layout_->Merken(false);
     bilder_.clear();
     setTextCursor(Auswahlcursor(document(), anker_, position_));
@@ -103,8 +105,10 @@ bool Programmtextfeld::Folgen(int position) {
     QTextBlock block = document()->findBlock(position);
     const QTextLine zeile = block.layout()->lineForTextPosition(position - block.position());
     if (!zeile.isValid()) return false;
-    const QRectF br = blockBoundingGeometry(block);
+    const QRectF br = Geometrie(block);
     if (!br.isValid()) return false;
+    const int wert = verticalScrollBar()->value();
+    lage_ = {block, br.top(), wert, layout_->Stand()};
     // The cursor's rectangle as the box computes it, from the same walk.
     const QPointF versatz = contentOffset();
     const QRect cr = QRectF(br.left() + zeile.cursorToX(position - block.position()), br.top() + zeile.y(),
@@ -120,16 +124,30 @@ bool Programmtextfeld::Folgen(int position) {
     const QRectF lr = zeile.naturalTextRect().translated(br.topLeft());
     if (lr.bottom() < sichtbar.bottom()) return lr.top() >= sichtbar.top();
 
-    // Back from the line until the lines above it fill the view.
+    // Back from the line until the lines above it fill the view. What the
+    // lines above it add up to is where it lies below the new top line.
+    const QTextBlock cursorzeile = block;
     const qreal hoehe = sichtbar.height();
-    qreal h = zeile.naturalTextRect().bottom();
+    const qreal unten = zeile.naturalTextRect().bottom();
+    qreal h = unten;
+    qreal darueber = 0, zuletzt = 0;
+    bool versteckt = false;
     QTextBlock darunter = block;
-    while (h < hoehe && block.previous().isValid()) {
-        darunter = block;
-        do {
-            block = block.previous();
-        } while (!block.isVisible() && block.previous().isValid());
-        h += blockBoundingRect(block).height();
+    if (!ObenAbwaerts(cursorzeile, br.top() + unten, hoehe, block, h)) {
+        while (h < hoehe && block.previous().isValid()) {
+            darunter = block;
+            do {
+                block = block.previous();
+                versteckt = versteckt || !block.isVisible();
+            } while (!block.isVisible() && block.previous().isValid());
+            zuletzt = blockBoundingRect(block).height();
+            h += zuletzt;
+            darueber += zuletzt;
+        }
+    } else if (block != cursorzeile) {
+        darunter = block.next();
+        zuletzt = blockBoundingRect(block).height();
+        darueber = h - unten;
     }
     // The first line of the text lies below the top margin.
     int l = 0;
@@ -142,13 +160,63 @@ bool Programmtextfeld::Folgen(int position) {
     if (l >= zeilen) {
         block = darunter;
         l = 0;
+        darueber -= zuletzt;
     }
-    verticalScrollBar()->setValue(block.firstLineNumber() + l);
+    const int neu = block.firstLineNumber() + l;
+    verticalScrollBar()->setValue(neu);
+    // A top line within a line's wrapped lines, hidden lines or a value the
+    // bar did not take: the next step measures from the top again.
+    if (l == 0 && !versteckt && verticalScrollBar()->value() == neu && firstVisibleBlock() == block)
+        lage_ = {cursorzeile, darueber, neu, layout_->Stand()};
+    else
+        lage_ = {};
     return true;
 }
 
+bool Programmtextfeld::ObenAbwaerts(const QTextBlock& cursorzeile, qreal hoch, qreal hoehe, QTextBlock& block,
+                                    qreal& h) const {
+    // The walk back from the line stops at the first line up from it at
+    // which the lines down to it fill the view. When the line is one or two
+    // below the view, that line lies at or just below the top line: down
+    // from there, taking off each line's height from `hoch` (how far the
+    // line's bottom lies below the top line), the same line is found with
+    // a step or two instead of a view's worth. Lines of whole 64ths of a
+    // pixel add up the same in either order.
+    QTextBlock b = firstVisibleBlock();
+    if (hoch < hoehe || !b.isVisible()) return false;
+    while (b != cursorzeile) {
+        const qreal weiter = hoch - blockBoundingRect(b).height();
+        if (weiter < hoehe) break;
+        hoch = weiter;
+        b = b.next();
+        if (!b.isValid() || !b.isVisible()) return false;
+    }
+    if (b != cursorzeile && !b.next().isVisible()) return false;
+    block = b;
+    h = hoch;
+    return true;
+}
+
+QRectF Programmtextfeld::Geometrie(const QTextBlock& block) const {
+    // The line last measured, or the one right below it, while the view and
+    // the layout are as they were then: the same sums as the box's own walk
+    // down from the top line, whose heights are whole 64ths of a pixel.
+    const QScrollBar* senkrecht = verticalScrollBar();
+    if (aktiv_ && lage_.zeile.isValid() && lage_.stand == layout_->Stand() && lage_.wert == senkrecht->value()) {
+        qreal oben = lage_.oben;
+        bool gefunden = block == lage_.zeile;
+        if (!gefunden && block.isVisible() && block == lage_.zeile.next()) {
+            oben += blockBoundingRect(lage_.zeile).height();
+            gefunden = true;
+        }
+        // The box walks on while it is less than two view heights down.
+        if (gefunden && oben <= 2 * viewport()->height()) return blockBoundingRect(block).translated(0, oben);
+    }
+    return blockBoundingGeometry(block);
+}
+
 QRect Programmtextfeld::Streifen(const QTextBlock& zeile) const {
-    const QRectF r = blockBoundingGeometry(zeile).translated(contentOffset());
+    const QRectF r = Geometrie(zeile).translated(contentOffset());
     const int oben = static_cast<int>(std::floor(r.top()));
     return QRect(0, oben, viewport()->width(), static_cast<int>(std::ceil(r.bottom())) - oben);
 }

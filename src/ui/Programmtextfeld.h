@@ -46,6 +46,11 @@ private:
     // false when that would scroll sideways or jump.
     bool Folgen(int position);
     QRect Streifen(const QTextBlock& zeile) const;  // the line across the view
+    QRectF Geometrie(const QTextBlock& block) const;  // as blockBoundingGeometry
+    // Where the walk back from `cursorzeile` to fill a view of `hoehe` ends
+    // (`block`, and `h` as the walk adds it up), found down from the top
+    // line; false when that cannot be told so.
+    bool ObenAbwaerts(const QTextBlock& cursorzeile, qreal hoch, qreal hoehe, QTextBlock& block, qreal& h) const;
     // What a selection from `von` to `bis` covers of the line's `streifen`.
     QRect Markierung(const QTextBlock& zeile, int von, int bis, const QRect& streifen) const;
     struct Laufmarke {
@@ -63,6 +68,16 @@ private:
                  const QList<QTextLayout::FormatRange>& bereiche, int rechts);
 
     Zeilenlayout* layout_ = nullptr;  // the document's, owned by it
+    // Where the line a step last followed lies below the top line of the
+    // view, for the scroll value and the layout's measures it was found
+    // with: the next step's line lies right below it.
+    struct Lage {
+        QTextBlock zeile;
+        qreal oben = 0;
+        int wert = -1;
+        int stand = -1;
+    };
+    Lage lage_;
     bool aktiv_ = false;
     bool ganzeBreite_ = false;  // the style draws a selection across the line
     int anker_ = 0, position_ = 0;

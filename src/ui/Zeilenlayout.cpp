@@ -17,7 +17,10 @@ void Zeilenlayout::Merken(bool an) {
     Vergessen();
 }
 
-void Zeilenlayout::Vergessen() { std::vector<std::optional<QRectF>>().swap(rechtecke_); }
+void Zeilenlayout::Vergessen() {
+    std::vector<std::optional<QRectF>>().swap(rechtecke_);
+    ++stand_;
+}
 
 QRectF Zeilenlayout::blockBoundingRect(const QTextBlock& block) const {
     if (!merken_ || !block.isValid()) return QPlainTextDocumentLayout::blockBoundingRect(block);

@@ -18,6 +18,9 @@ public:
 
     void Merken(bool an);
     void Vergessen();  // what is kept no longer holds (another width, font)
+    // Counts what Vergessen dropped: measures taken from the layout hold as
+    // long as it stays the same.
+    int Stand() const { return stand_; }
 
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
@@ -26,6 +29,7 @@ protected:
 
 private:
     bool merken_ = false;
+    int stand_ = 0;
     // By the line's index in the document's block table, which stays the
     // same until the text changes.
     mutable std::vector<std::optional<QRectF>> rechtecke_;

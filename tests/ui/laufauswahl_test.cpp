@@ -64,33 +64,49 @@ private slots:
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<int>("hoehe");
         QTest::addColumn<QList<int>>("folge");
+        QTest::addColumn<QList<int>>("gross");  // lines in a larger font
 
         const QStringList gleich = Gleich(300, QStringLiteral("linksdrehen"));
         QTest::newRow("300 equal lines, a part of a line below the view")
-            << gleich << 317 << Folge(2, 301);
-        QTest::newRow("300 equal lines, whole lines in the view") << gleich << 300 << Folge(2, 301);
+            << gleich << 317 << Folge(2, 301) << QList<int>{};
+        QTest::newRow("300 equal lines, whole lines in the view") << gleich << 300 << Folge(2, 301) << QList<int>{};
 
         QStringList gemischt{QStringLiteral(":VARIABLEN"), QStringLiteral("zahl"), QStringLiteral(":START")};
         for (int i = 0; i < 80; ++i) {
             gemischt << (i % 7 == 3 ? QStringLiteral("  ' Kommentar über Türen %1").arg(i)
                                     : i % 3 ? QStringLiteral("  vor") : QStringLiteral("IF 0 nimm_auf %1").arg(i));
         }
-        QTest::newRow("lines of every kind, indented") << gemischt << 260 << Folge(3, 82);
+        QTest::newRow("lines of every kind, indented") << gemischt << 260 << Folge(3, 82) << QList<int>{};
 
         QStringList lang = Gleich(60, QStringLiteral("vor"));
         lang[30] = QStringLiteral("gib_ab ") + QString(200, u'1');
-        QTest::newRow("a line wider than the view") << lang << 280 << Folge(2, 61);
+        QTest::newRow("a line wider than the view") << lang << 280 << Folge(2, 61) << QList<int>{};
+
+        // Lines of other heights (a fallback font, a larger one): a step onto
+        // a taller line scrolls by more than one line, and the top line is
+        // found further down.
+        QStringList hoch = Gleich(120, QStringLiteral("vor"));
+        QList<int> gross;
+        for (int i = 6; i < hoch.size(); i += 9) {
+            hoch[i] = QStringLiteral("' \u6F22\u5B57 %1").arg(i);
+            gross << i + 2;
+        }
+        gross << 50 << 51 << 52;
+        QTest::newRow("lines of different heights, whole lines in the view") << hoch << 300 << Folge(2, 121) << gross;
+        QTest::newRow("lines of different heights, a part of a line below") << hoch << 317 << Folge(2, 121) << gross;
+        QTest::newRow("lines of different heights, a lower view") << hoch << 250 << Folge(2, 121) << gross;
 
         QTest::newRow("jumps ahead and back, the same line twice")
-            << gleich << 317 << QList<int>{2, 3, 4, 9, 10, 10, 11, 5, 6, 40, 41, 42, 80, 81, 2, 3};
+            << gleich << 317 << QList<int>{2, 3, 4, 9, 10, 10, 11, 5, 6, 40, 41, 42, 80, 81, 2, 3} << QList<int>{};
         QTest::newRow("a program shorter than the view") << Gleich(8, QStringLiteral("rechtsdrehen")) << 400
-                                                       << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 2};
+                                                       << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 2} << QList<int>{};
     }
 
     void GleichWieMitDemCursor() {
         QFETCH(QStringList, zeilen);
         QFETCH(int, hoehe);
         QFETCH(QList<int>, folge);
+        QFETCH(QList<int>, gross);
 
         Programm lauf(meldungen, dialog, datei1, positionen1);
         Programm schritt(meldungen, dialog, datei2, positionen2);
@@ -99,6 +115,13 @@ private slots:
             p->resize(360, hoehe);
             p->move(p == &lauf ? 0 : 400, 0);
             Text1(*p)->setPlainText(zeilen.join(u'\n'));
+            for (int i : gross) {
+                QTextCursor c(Text1(*p)->document()->findBlockByNumber(i));
+                c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                QTextCharFormat f;
+                f.setFontPointSize(23);
+                c.mergeCharFormat(f);
+            }
             p->show();
             QVERIFY(QTest::qWaitForWindowExposed(p));
             p->Sperren(true);
