@@ -197,12 +197,16 @@ bool Programmtextfeld::ObenAbwaerts(const QTextBlock& cursorzeile, qreal hoch, q
     return true;
 }
 
+bool Programmtextfeld::LageGilt() const {
+    return aktiv_ && lage_.zeile.isValid() && lage_.stand == layout_->Stand() &&
+           lage_.wert == verticalScrollBar()->value();
+}
+
 QRectF Programmtextfeld::Geometrie(const QTextBlock& block) const {
     // The line last measured, or the one right below it, while the view and
     // the layout are as they were then: the same sums as the box's own walk
     // down from the top line, whose heights are whole 64ths of a pixel.
-    const QScrollBar* senkrecht = verticalScrollBar();
-    if (aktiv_ && lage_.zeile.isValid() && lage_.stand == layout_->Stand() && lage_.wert == senkrecht->value()) {
+    if (LageGilt()) {
         qreal oben = lage_.oben;
         bool gefunden = block == lage_.zeile;
         if (!gefunden && block.isVisible() && block == lage_.zeile.next()) {
@@ -285,14 +289,33 @@ void Programmtextfeld::Zeilen(QPainter& painter, const std::vector<QRect>& recht
                               const QAbstractTextDocumentLayout::PaintContext& kontext, const Laufmarke& marke,
                               qreal breiteste, int rechts) {
     if (rechtecke.empty()) return;
-    int unten = rechtecke.front().bottom();
-    for (const QRect& er : rechtecke) unten = std::max(unten, er.bottom());
+    int oben = rechtecke.front().top(), unten = rechtecke.front().bottom();
+    for (const QRect& er : rechtecke) {
+        oben = std::min(oben, er.top());
+        unten = std::max(unten, er.bottom());
+    }
     QPointF versatz(contentOffset());
     const QRect sicht = viewport()->rect();
     // The layout's own rectangles, as the box's paint takes them.
     const auto* zeilenlayout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
     const QRect* geklippt = nullptr;  // the rectangle the painter is clipped to
     QTextBlock block = firstVisibleBlock();
+    // A step repaints by the line it followed, whose place below the top
+    // line is known: the walk starts a line or two above it, above the
+    // region, at the same sum of heights.
+    if (LageGilt()) {
+        QTextBlock b = lage_.zeile;
+        qreal y = versatz.y() + lage_.oben;
+        for (int schritte = 0; schritte < 4 && b.isValid() && b != block && y >= oben; ++schritte) {
+            b = b.previous();
+            if (!b.isValid() || !b.isVisible()) break;
+            y -= zeilenlayout->blockBoundingRect(b).height();
+        }
+        if (b.isValid() && b.isVisible() && y < oben && y >= versatz.y()) {
+            block = b;
+            versatz.setY(y);
+        }
+    }
     while (block.isValid()) {
         const QRectF r = zeilenlayout->blockBoundingRect(block).translated(versatz);
         QTextLayout* layout = block.layout();

@@ -47,6 +47,7 @@ private:
     bool Folgen(int position);
     QRect Streifen(const QTextBlock& zeile) const;  // the line across the view
     QRectF Geometrie(const QTextBlock& block) const;  // as blockBoundingGeometry
+    bool LageGilt() const;  // lage_ holds for the view as it is
     // Where the walk back from `cursorzeile` to fill a view of `hoehe` ends
     // (`block`, and `h` as the walk adds it up), found down from the top
     // line; false when that cannot be told so.

@@ -132,6 +132,10 @@ private slots:
             const Stelle s = Anweisung(zeilen, i);
             lauf.Auswahl(s.start, s.laenge);
             schritt.Auswahl(s.start, s.laenge);
+            // Now and then all of the view is painted again (a window that
+            // lay over it went away), not only by the line.
+            if (i % 37 == 0)
+                for (Programm* p : {&lauf, &schritt}) Text1(*p)->viewport()->update();
             QCoreApplication::processEvents();
             const QString wo = QStringLiteral("after line %1").arg(i);
             QVERIFY2(Text1(lauf)->verticalScrollBar()->value() == Text1(schritt)->verticalScrollBar()->value(),
