@@ -68,10 +68,18 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
         } else if (vorher != zeile) {
             alt = Streifen(vorher);
         }
-        viewport()->update(Markierung(vorher, anker_, position_, alt));
+        const QRect war = Markierung(vorher, anker_, position_, alt);
         anker_ = anker;
         position_ = position;
-        viewport()->update(Markierung(zeile, anker_, position_, neu));
+        const QRect wird = Markierung(zeile, anker_, position_, neu);
+        // Two lines one above the other as one rectangle: the region the
+        // paint gets holds fewer rectangles, each drawn on its own.
+        if (vorher == zeile || vorher == zeile.previous()) {
+            viewport()->update(war.united(wird));
+        } else {
+            viewport()->update(war);
+            viewport()->update(wird);
+        }
         return true;
     }
     anker_ = anker;
