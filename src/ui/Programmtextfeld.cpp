@@ -72,8 +72,8 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
         anker_ = anker;
         position_ = position;
         const QRect wird = Markierung(zeile, anker_, position_, neu);
-        // Two lines one above the other as one rectangle: the region the
-        // paint gets holds fewer rectangles, each drawn on its own.
+        // The marks of two neighbouring lines as one rectangle, in one update
+        // instead of two (Qt would join them into one anyway).
         if (vorher == zeile || vorher == zeile.previous()) {
             viewport()->update(war.united(wird));
         } else {
