@@ -129,7 +129,7 @@ void Programm::SetzeText(const std::string& bytes) {
 void Programm::Auswahl(int32_t start, int32_t laenge) {
     if (!index_) index_.emplace(Rohtext());
     const Dokumentauswahl a = index_->Auswahl(start, laenge);
-    const int letzte = std::max(0, text1_->document()->characterCount() - 1);
+    const int letzte = Programmtextfeld::LetzteStelle(text1_->document());
     letzterAnker_ = std::min(a.anker, letzte);
     letztePosition_ = std::min(a.position, letzte);
     GlyphenBehalten(text1_->document()->findBlock(letzterAnker_));

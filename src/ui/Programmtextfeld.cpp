@@ -98,9 +98,13 @@ void Programmtextfeld::Abgleichen() {
     viewport()->update();
 }
 
+int Programmtextfeld::LetzteStelle(const QTextDocument* dokument) {
+    return std::max(0, dokument->characterCount() - 1);
+}
+
 QTextCursor Programmtextfeld::Auswahlcursor(QTextDocument* dokument, int anker, int position) {
     QTextCursor cursor(dokument);
-    const int letzte = std::max(0, dokument->characterCount() - 1);
+    const int letzte = LetzteStelle(dokument);
     cursor.setPosition(std::min(anker, letzte));
     cursor.setPosition(std::min(position, letzte), QTextCursor::KeepAnchor);
     return cursor;
@@ -250,7 +254,7 @@ Programmtextfeld::Laufmarke Programmtextfeld::Marke(const QPalette& farben) cons
     // The run's selection, kept within the text as a cursor would keep it,
     // in the format the box gives its own selection.
     Laufmarke m;
-    const int letzte = std::max(0, document()->characterCount() - 1);
+    const int letzte = LetzteStelle(document());
     const int anker = std::min(anker_, letzte);
     m.position = std::min(position_, letzte);
     m.start = std::min(anker, m.position);

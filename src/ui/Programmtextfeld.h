@@ -30,6 +30,8 @@ public:
     void Abgleichen();
     // A cursor selecting from `anker` to `position`, both kept within the text.
     static QTextCursor Auswahlcursor(QTextDocument* dokument, int anker, int position);
+    // The last position a cursor may take in the text.
+    static int LetzteStelle(const QTextDocument* dokument);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
