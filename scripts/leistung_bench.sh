@@ -10,8 +10,11 @@
 #    exec to the mapped main window and the peak memory (VmHWM) 2 s later;
 #    medians and their ratios. RUDO restores the 1000-line program; its
 #    memory on a first start without any last state is printed besides.
-# Beside the run, the bare window repaints one cell per tick (--takt): the
-# floor of a step on this machine, printed with the ratio to it.
+# Beside the run, the bare window repaints one cell per tick (--takt), its
+# pixels sent to the X server the way RUDO sends them: the floor of a step on
+# this machine, printed with the ratio to it. Beneath it, a process that only
+# sleeps 10 ms and wakes up (bench/fenster/wecker): what a tick costs before
+# any Qt code runs.
 # Goals: CPU per line <= 0.25 ms, pace <= 1.02, memory <= 1.12 x and start-up
 # <= 1.15 x the bare window. On a busy machine the CPU and start-up figures
 # vary by a fifth from run to run: compare several runs, not one.
@@ -23,7 +26,8 @@ BAU=$(readlink -f "${1:-$HIER/build}")
 BIN=$BAU/src/ui/rudo
 LEER=$BAU/bench/fenster/leeres_fenster
 UHR=$BAU/bench/fenster/fensteruhr
-for p in "$BIN" "$LEER" "$UHR"; do [ -x "$p" ] || { echo "missing $p (build first)"; exit 1; }; done
+WECKER=$BAU/bench/fenster/wecker
+for p in "$BIN" "$LEER" "$UHR" "$WECKER"; do [ -x "$p" ] || { echo "missing $p (build first)"; exit 1; }; done
 TAKT=$(getconf CLK_TCK)
 
 # utime + stime of a process in seconds.
@@ -77,20 +81,23 @@ lauf() {
     'BEGIN { printf "%.4f %.3f %.3f\n", (e - a) / 10, c1 - c0, x1 - x0 }' >> "$ARBEIT/lauf.txt"
   # The floor beside it: the bare window repainting one cell per tick.
   (cd "$A" && ./leeres_fenster --takt 1000) >> "$ARBEIT/boden.txt" || { echo "the bare window did not tick"; exit 1; }
+  "$WECKER" 1000 >> "$ARBEIT/wecker.txt" || { echo "the waking process failed"; exit 1; }
 }
 # The CPU of a run varies by a third from run to run (the clock of an idle
 # core, the caches after each 10 ms pause): the median of several runs.
 LAEUFE=${LAEUFE:-3}
-: > "$ARBEIT/lauf.txt"; : > "$ARBEIT/boden.txt"
+: > "$ARBEIT/lauf.txt"; : > "$ARBEIT/boden.txt"; : > "$ARBEIT/wecker.txt"
 for i in $(seq "$LAEUFE"); do lauf "$i"; done
 awk '{ printf "  Lauf %d: Verhältnis %.4f, CPU %.3f ms je Zeile, X-Server %.2f s\n", NR, $1, $2, $3 }' "$ARBEIT/lauf.txt"
 TEMPO=$(cut -d' ' -f1 "$ARBEIT/lauf.txt" | median); CPU=$(cut -d' ' -f2 "$ARBEIT/lauf.txt" | median)
 XCPU=$(cut -d' ' -f3 "$ARBEIT/lauf.txt" | median); BODEN=$(median < "$ARBEIT/boden.txt")
-awk -v t="$TEMPO" -v c="$CPU" -v x="$XCPU" -v n="$LAEUFE" -v b="$BODEN" 'BEGIN {
+WACH=$(median < "$ARBEIT/wecker.txt")
+awk -v t="$TEMPO" -v c="$CPU" -v x="$XCPU" -v n="$LAEUFE" -v b="$BODEN" -v w="$WACH" 'BEGIN {
   printf "1000 Zeilen bei Geschwindigkeit 100 (Median aus %d): Verhältnis %.4f zum idealen 10 s (Ziel <= 1.02)\n", n, t
   printf "CPU des Programms je ausgeführter Zeile: %.3f ms (Ziel <= 0.25), gesamt %.2f s\n", c, c
   printf "CPU des X-Servers im selben Zeitraum: %.2f s\n", x
-  printf "Zum Vergleich: das leere Fenster, das je Takt nur eine Zelle zeichnet: %.3f ms CPU je Takt (Verhältnis %.2f)\n", b, c / b }'
+  printf "Zum Vergleich: das leere Fenster, das je Takt nur eine Zelle zeichnet: %.3f ms CPU je Takt (Verhältnis %.2f)\n", b, c / b
+  printf "  ein Prozess, der je Takt nur aufwacht: %.3f ms CPU je Takt\n", w }'
 
 # --- Start-up and memory, alternating ------------------------------------------
 : > "$ARBEIT/rudo.txt"; : > "$ARBEIT/leer.txt"

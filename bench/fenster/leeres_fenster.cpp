@@ -2,7 +2,9 @@
 // bar, the size of RUDO's main window, and nothing else.
 // With "--takt N" it also repaints one cell of 26 x 26 pixels at every tick
 // of a 10 ms timer, N times, and prints the CPU time (all threads) per tick:
-// what drawing the robot's cell alone costs, the floor of a run's step.
+// what drawing the robot's cell alone costs, the floor of a run's step. It
+// then sends its pixels to the X server the way RUDO does, without shared
+// memory.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -35,8 +37,9 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     const int takte = argc == 3 && std::strcmp(argv[1], "--takt") == 0 ? std::atoi(argv[2]) : 0;
+    if (takte > 0) qputenv("QT_XCB_NO_MITSHM", "1");
+    QApplication app(argc, argv);
     QMainWindow fenster;
     fenster.setWindowTitle(QStringLiteral("Leeres Fenster"));
     for (const char* titel : {"Umgebung", "Raum", "Programm", "Bilder bearbeiten", "Hilfe"})
