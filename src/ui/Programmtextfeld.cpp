@@ -63,7 +63,7 @@ bool Programmtextfeld::LaufAuswahl(int anker, int position) {
         // The line above lies right above it; no second walk down the view.
         QRect alt = neu;
         if (vorher == zeile.previous()) {
-            const int hoehe = static_cast<int>(std::ceil(blockBoundingRect(vorher).height()));
+            const int hoehe = static_cast<int>(std::ceil(Rechteck(vorher).height()));
             alt = QRect(neu.left(), neu.top() - hoehe, neu.width(), hoehe);
         } else if (vorher != zeile) {
             alt = Streifen(vorher);
@@ -110,12 +110,20 @@ QTextCursor Programmtextfeld::Auswahlcursor(QTextDocument* dokument, int anker, 
     return cursor;
 }
 
+QRectF Programmtextfeld::Rechteck(const QTextBlock& block) const {
+    return layout_->blockBoundingRect(layout_->Vorbild(block));
+}
+
+const QTextLayout* Programmtextfeld::Gesetzt(const QTextBlock& block) const {
+    return layout_->Vorbild(block).layout();
+}
+
 bool Programmtextfeld::Folgen(int position) {
     // What setting a cursor at `position` does to the view: sideways when
     // the cursor is beyond an edge, down so that its line ends at the
     // bottom when it is below the view.
     QTextBlock block = document()->findBlock(position);
-    const QTextLine zeile = block.layout()->lineForTextPosition(position - block.position());
+    const QTextLine zeile = Gesetzt(block)->lineForTextPosition(position - block.position());
     if (!zeile.isValid()) return false;
     const QRectF br = Geometrie(block);
     if (!br.isValid()) return false;
@@ -152,21 +160,22 @@ bool Programmtextfeld::Folgen(int position) {
                 block = block.previous();
                 versteckt = versteckt || !block.isVisible();
             } while (!block.isVisible() && block.previous().isValid());
-            zuletzt = blockBoundingRect(block).height();
+            zuletzt = Rechteck(block).height();
             h += zuletzt;
             darueber += zuletzt;
         }
     } else if (block != cursorzeile) {
         darunter = block.next();
-        zuletzt = blockBoundingRect(block).height();
+        zuletzt = Rechteck(block).height();
         darueber = h - unten;
     }
     // The first line of the text lies below the top margin.
     int l = 0;
-    const int zeilen = block.layout()->lineCount();
+    const QTextLayout* obenLayout = Gesetzt(block);
+    const int zeilen = obenLayout->lineCount();
     const qreal oben = block.blockNumber() == 0 ? -document()->documentMargin() : 0;
     while (l < zeilen) {
-        if (h - oben - block.layout()->lineAt(l).naturalTextRect().top() <= hoehe) break;
+        if (h - oben - obenLayout->lineAt(l).naturalTextRect().top() <= hoehe) break;
         ++l;
     }
     if (l >= zeilen) {
@@ -175,7 +184,11 @@ bool Programmtextfeld::Folgen(int position) {
         darueber -= zuletzt;
     }
     const int neu = block.firstLineNumber() + l;
+    // Scrolling measures the new top line, which entered the view as a line
+    // drawn from its model.
+    layout_->Vertreten(true);
     verticalScrollBar()->setValue(neu);
+    layout_->Vertreten(false);
     // A top line within a line's wrapped lines, hidden lines or a value the
     // bar did not take: the next step measures from the top again.
     if (l == 0 && !versteckt && verticalScrollBar()->value() == neu && firstVisibleBlock() == block)
@@ -197,7 +210,7 @@ bool Programmtextfeld::ObenAbwaerts(const QTextBlock& cursorzeile, qreal hoch, q
     QTextBlock b = firstVisibleBlock();
     if (hoch < hoehe || !b.isVisible()) return false;
     while (b != cursorzeile) {
-        const qreal weiter = hoch - blockBoundingRect(b).height();
+        const qreal weiter = hoch - Rechteck(b).height();
         if (weiter < hoehe) break;
         hoch = weiter;
         b = b.next();
@@ -222,11 +235,11 @@ QRectF Programmtextfeld::Geometrie(const QTextBlock& block) const {
         qreal oben = lage_.oben;
         bool gefunden = block == lage_.zeile;
         if (!gefunden && block.isVisible() && block == lage_.zeile.next()) {
-            oben += blockBoundingRect(lage_.zeile).height();
+            oben += Rechteck(lage_.zeile).height();
             gefunden = true;
         }
         // The box walks on while it is less than two view heights down.
-        if (gefunden && oben <= 2 * viewport()->height()) return blockBoundingRect(block).translated(0, oben);
+        if (gefunden && oben <= 2 * viewport()->height()) return Rechteck(block).translated(0, oben);
     }
     return blockBoundingGeometry(block);
 }
@@ -240,7 +253,7 @@ QRect Programmtextfeld::Streifen(const QTextBlock& zeile) const {
 QRect Programmtextfeld::Markierung(const QTextBlock& zeile, int von, int bis, const QRect& streifen) const {
     // Only the selected characters change their look (a selection across
     // the whole width changes all of it); a few pixels more for the edges.
-    QTextLayout* layout = zeile.layout();
+    const QTextLayout* layout = Gesetzt(zeile);
     if (!layout || layout->lineCount() != 1 || ganzeBreite_) return streifen;
     const QTextLine l = layout->lineAt(0);
     const int anfang = zeile.position();
@@ -308,8 +321,6 @@ void Programmtextfeld::Zeilen(QPainter& painter, const std::vector<QRect>& recht
     }
     QPointF versatz(contentOffset());
     const QRect sicht = viewport()->rect();
-    // The layout's own rectangles, as the box's paint takes them.
-    const auto* zeilenlayout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
     const QRect* geklippt = nullptr;  // the rectangle the painter is clipped to
     QTextBlock block = firstVisibleBlock();
     // A step repaints by the line it followed, whose place below the top
@@ -321,7 +332,7 @@ void Programmtextfeld::Zeilen(QPainter& painter, const std::vector<QRect>& recht
         for (int schritte = 0; schritte < 4 && b.isValid() && b != block && y >= oben; ++schritte) {
             b = b.previous();
             if (!b.isValid() || !b.isVisible()) break;
-            y -= zeilenlayout->blockBoundingRect(b).height();
+            y -= Rechteck(b).height();
         }
         if (b.isValid() && b.isVisible() && y < oben && y >= versatz.y()) {
             block = b;
@@ -329,8 +340,8 @@ void Programmtextfeld::Zeilen(QPainter& painter, const std::vector<QRect>& recht
         }
     }
     while (block.isValid()) {
-        const QRectF r = zeilenlayout->blockBoundingRect(block).translated(versatz);
-        QTextLayout* layout = block.layout();
+        const QRectF r = Rechteck(block).translated(versatz);
+        const QTextLayout* layout = Gesetzt(block);
         if (!block.isVisible()) {
             versatz.ry() += r.height();
             block = block.next();
@@ -417,7 +428,7 @@ bool Programmtextfeld::AusBild(QPainter& painter, const QTextBlock& block, const
             p.setBrushOrigin(QPointF(painter.brushOrigin().x(), painter.brushOrigin().y() - r.top()));
             const QRect flaeche(0, 0, std::min(groesse.width(), rechts + 1), groesse.height());
             p.setClipRect(flaeche);
-            block.layout()->draw(&p, QPointF(x, 0), bereiche, flaeche);
+            Gesetzt(block)->draw(&p, QPointF(x, 0), bereiche, flaeche);
         }
         if (bilder_.size() >= Bilder) bilder_.erase(bilder_.begin());
         bilder_.push_back(std::move(neu));

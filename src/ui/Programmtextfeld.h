@@ -48,6 +48,10 @@ private:
     // false when that would scroll sideways or jump.
     bool Folgen(int position);
     QRect Streifen(const QTextBlock& zeile) const;  // the line across the view
+    // The line's rectangle, measured by the line that lays out as it does
+    // (see Zeilenlayout::Vorbild).
+    QRectF Rechteck(const QTextBlock& block) const;
+    const QTextLayout* Gesetzt(const QTextBlock& block) const;  // the layout it draws with
     QRectF Geometrie(const QTextBlock& block) const;  // as blockBoundingGeometry
     bool LageGilt() const;  // lage_ holds for the view as it is
     // Where the walk back from `cursorzeile` to fill a view of `hoehe` ends

@@ -65,22 +65,27 @@ private slots:
         QTest::addColumn<int>("hoehe");
         QTest::addColumn<QList<int>>("folge");
         QTest::addColumn<QList<int>>("gross");  // lines in a larger font
+        // Before these lines the windows grow and the box's font with them:
+        // what was measured and laid out before no longer holds.
+        QTest::addColumn<QList<int>>("wechsel");
 
         const QStringList gleich = Gleich(300, QStringLiteral("linksdrehen"));
         QTest::newRow("300 equal lines, a part of a line below the view")
-            << gleich << 317 << Folge(2, 301) << QList<int>{};
-        QTest::newRow("300 equal lines, whole lines in the view") << gleich << 300 << Folge(2, 301) << QList<int>{};
+            << gleich << 317 << Folge(2, 301) << QList<int>{} << QList<int>{};
+        QTest::newRow("300 equal lines, whole lines in the view")
+            << gleich << 300 << Folge(2, 301) << QList<int>{} << QList<int>{};
 
         QStringList gemischt{QStringLiteral(":VARIABLEN"), QStringLiteral("zahl"), QStringLiteral(":START")};
         for (int i = 0; i < 80; ++i) {
             gemischt << (i % 7 == 3 ? QStringLiteral("  ' Kommentar über Türen %1").arg(i)
                                     : i % 3 ? QStringLiteral("  vor") : QStringLiteral("IF 0 nimm_auf %1").arg(i));
         }
-        QTest::newRow("lines of every kind, indented") << gemischt << 260 << Folge(3, 82) << QList<int>{};
+        QTest::newRow("lines of every kind, indented")
+            << gemischt << 260 << Folge(3, 82) << QList<int>{} << QList<int>{};
 
         QStringList lang = Gleich(60, QStringLiteral("vor"));
         lang[30] = QStringLiteral("gib_ab ") + QString(200, u'1');
-        QTest::newRow("a line wider than the view") << lang << 280 << Folge(2, 61) << QList<int>{};
+        QTest::newRow("a line wider than the view") << lang << 280 << Folge(2, 61) << QList<int>{} << QList<int>{};
 
         // Lines of other heights (a fallback font, a larger one): a step onto
         // a taller line scrolls by more than one line, and the top line is
@@ -92,14 +97,21 @@ private slots:
             gross << i + 2;
         }
         gross << 50 << 51 << 52;
-        QTest::newRow("lines of different heights, whole lines in the view") << hoch << 300 << Folge(2, 121) << gross;
-        QTest::newRow("lines of different heights, a part of a line below") << hoch << 317 << Folge(2, 121) << gross;
-        QTest::newRow("lines of different heights, a lower view") << hoch << 250 << Folge(2, 121) << gross;
+        QTest::newRow("lines of different heights, whole lines in the view")
+            << hoch << 300 << Folge(2, 121) << gross << QList<int>{};
+        QTest::newRow("lines of different heights, a part of a line below")
+            << hoch << 317 << Folge(2, 121) << gross << QList<int>{};
+        QTest::newRow("lines of different heights, a lower view")
+            << hoch << 250 << Folge(2, 121) << gross << QList<int>{};
 
+        QTest::newRow("300 equal lines, the window and its font grow during the run")
+            << gleich << 317 << Folge(2, 160) << QList<int>{} << QList<int>{40, 41, 90, 130};
         QTest::newRow("jumps ahead and back, the same line twice")
-            << gleich << 317 << QList<int>{2, 3, 4, 9, 10, 10, 11, 5, 6, 40, 41, 42, 80, 81, 2, 3} << QList<int>{};
+            << gleich << 317 << QList<int>{2, 3, 4, 9, 10, 10, 11, 5, 6, 40, 41, 42, 80, 81, 2, 3}
+            << QList<int>{} << QList<int>{};
         QTest::newRow("a program shorter than the view") << Gleich(8, QStringLiteral("rechtsdrehen")) << 400
-                                                       << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 2} << QList<int>{};
+                                                       << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 2}
+            << QList<int>{} << QList<int>{};
     }
 
     void GleichWieMitDemCursor() {
@@ -107,6 +119,7 @@ private slots:
         QFETCH(int, hoehe);
         QFETCH(QList<int>, folge);
         QFETCH(QList<int>, gross);
+        QFETCH(QList<int>, wechsel);
 
         Programm lauf(meldungen, dialog, datei1, positionen1);
         Programm schritt(meldungen, dialog, datei2, positionen2);
@@ -129,6 +142,15 @@ private slots:
         lauf.Takt(true);
 
         for (int i : folge) {
+            if (wechsel.contains(i)) {
+                for (Programm* p : {&lauf, &schritt}) {
+                    p->resize(p->width() + 7, p->height() + 23);
+                    QFont f = Text1(*p)->font();
+                    f.setPointSizeF(f.pointSizeF() + 1);
+                    Text1(*p)->setFont(f);
+                }
+                QCoreApplication::processEvents();
+            }
             const Stelle s = Anweisung(zeilen, i);
             lauf.Auswahl(s.start, s.laenge);
             schritt.Auswahl(s.start, s.laenge);
