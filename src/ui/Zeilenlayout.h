@@ -32,9 +32,9 @@ public:
     // While kept: the line itself when it is laid out, else its model; a
     // line without a model is laid out now and is its own.
     QTextBlock Vorbild(const QTextBlock& block) const;
-    // While set, a line not laid out is measured by its model. Qt's own
-    // scrolling asks only for the heights of the lines it passes; anything
-    // that reads a line's layout lays it out itself.
+    // While set, a line not laid out is measured by its model and stays as
+    // it is: for Qt's own scrolling, which only adds up the heights of the
+    // lines it passes and reads none of their layouts.
     void Vertreten(bool an) { vertreten_ = an; }
 
 protected:
