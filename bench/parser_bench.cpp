@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translating programs: a long main part, and three of the largest arrays
 // compared with writing the same bytes in one large write.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker: 100 programs of 1000 lines in one run, against starting the
 // real executable 100 times on an empty program. The work of the checking
 // must stay small against the cost of the process starts. And the start

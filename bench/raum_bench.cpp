@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving a room file, 1000 times per iteration.
 #include <benchmark/benchmark.h>
 

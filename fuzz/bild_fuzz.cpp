@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite reader on any bytes, from memory and from a file; a sprite
 // written and read again is the same.
 #include <cstdlib>

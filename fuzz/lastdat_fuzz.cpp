@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Last.Dat on any bytes; what was read is written and read back the same.
 #include <cstdlib>
 

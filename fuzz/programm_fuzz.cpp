@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program text on the checker: translated with Auslesen and run to its
 // end, headless, in a room with points, doors and walls.
 #include <ostream>

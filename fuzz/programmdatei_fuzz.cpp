@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadProgramm on any bytes; saving the text and loading it again gives the
 // same text.
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadRaum on any bytes; a room that loads is saved and loaded again and
 // must come back the same.
 #include <cstdlib>

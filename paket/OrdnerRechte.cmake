@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack after the staging install: every folder of the packages
 # becomes rwxr-xr-x, whatever the umask of the one who builds them (folders
 # cpack makes itself follow the umask).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds both Debian packages from the build folder $1 with cpack (into a
 # folder of its own) and checks them as a distribution would: lintian finds
 # no error, the desktop entry and the AppStream metadata validate, each

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, build-bench/), runs every one of them and
 # prints the ratios that matter:
 #   three arrays of 100^3 against one large write of the same bytes (<= 1.5),

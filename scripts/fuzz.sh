@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets into build-fuzz/ (clang, libFuzzer, ASan, UBSan),
 # replays the kept regression cases, then runs every target for SECONDS
 # seconds, all at once, each with a seed corpus from the examples, the

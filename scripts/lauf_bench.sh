@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmark (not a test): a run of 1000 executed lines at speed 100 with the
 # real executable under Xvfb. The timer ticks every 10 ms, so the ideal is
 # 10 s from "Programmstart" to the end-of-program message (the 1001st tick);

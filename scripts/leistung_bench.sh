@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmark (not a test): what RUDO costs on a slow school machine, measured
 # side by side under one Xvfb, with the build's real executable.
 #  - A run of 1000 executed lines at speed 100 (a 10 ms tick each): the CPU

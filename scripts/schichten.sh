@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The floors of the source tree: every folder includes only its own floor or
 # lower ones, and no core folder includes Qt. Exit 1 with one line per
 # include that points upward.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what RUDO needs on a Debian machine (as root, or through sudo)
 # and builds it into build/.
 set -euo pipefail

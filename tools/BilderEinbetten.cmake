@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the default sprite files of data/ into a header as string literals,
 # so the checker carries its sprites with it.
 #   cmake -DQUELLE=<data dir> -DZIEL=<header> -P BilderEinbetten.cmake

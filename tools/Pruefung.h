@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless checker: the desktop program's own room, interpreter and run
 // control, with the windows replaced by text output. Standard C++ only; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room picture, with the main window's pixel rules: cells of 20 x 20 at
 // a pitch of 24, each sprite pixel a 2 x 2 block (the robot turned to its
 // direction), bars black for a wall and grey when open, the crossings grey.

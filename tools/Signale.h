@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A checker ended from outside (Ctrl-C, a logout, a closed pipe) takes its
 // private folder with it: a run may have written large array files there.

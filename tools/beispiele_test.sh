@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real rudo-pruefen on the shipped examples: output lines and exit status.
 #   beispiele_test.sh <rudo-pruefen> <examples dir>
 set -u

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --bericht: the class report of the examples parses as HTML (Python's
 # html.parser) and holds one row and one picture per program, each picture a
 # 476 x 476 PNG in a data URI; it refers to no other file and runs no

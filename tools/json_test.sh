@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --json read back by an independent parser (Python's json): the examples,
 # and a class folder with the faults a teacher meets (a file that cannot be
 # read, a name with a line break, a name in Latin-1, bytes above 127 in a

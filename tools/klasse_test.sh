@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real rudo-pruefen in front of a class folder: a signal in the middle
 # of a run removes the private folder and ends with 128 + the signal's
 # number; a file its user may not read is reported in its place.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checker builds without the windows and as if Qt were not installed
 # (CMake may not even look for it), links no Qt library, and checks the
 # examples.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits, without polling, for a top-level window whose title begins with a
 // given text to be mapped on the X display (no window manager: top-level
 // windows are children of the root), and prints when that happened.

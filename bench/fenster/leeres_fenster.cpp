@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt main window with a menu
 // bar, the size of RUDO's main window, and nothing else.
 // With "--takt N" it also repaints one cell of 26 x 26 pixels at every tick

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor beneath the floor: a process that does nothing but sleep 10 ms
 // and wake up, N times (default 1000), and prints its CPU time per wake-up.
 // What the machine charges for a timer tick before any Qt code runs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // spitzenspeicher PROGRAMM ARGUMENTE...: runs the program (its output to
 // /dev/null) and prints its peak resident size in kB. Linked statically and
 // small on purpose: a child's peak counts the memory of the process that

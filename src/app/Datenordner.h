@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the system keeps its files. Run from a folder of its own (the build
 // tree, a USB stick, a copied folder), everything lies next to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last-state files in Pfad: Form.Dat (window geometry), Last.Dat (the
 // current room path, program path and speed), LastRaum.Dat and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application state that belongs to no single window: the application
 // directory, the saved window geometry, the sprites and the exchange with the

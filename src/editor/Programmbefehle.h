@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the menu "Programm" (Neu, Laden, Speichern, Speichern als)
 // and the program window's title. The program window supplies its text as

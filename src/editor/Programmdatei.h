@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program files (".programm" and LastProgramm.Dat): the program text as
 // Windows-1252 bytes followed by one CR LF.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Laden, Speichern and Speichern als, the same for rooms and programs: the
 // file dialog, the lookup of the chosen name, the overwrite question, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File access for the whole core. Paths are Windows-1252 bytes as the system
 // keeps them; they are turned into the file system's names here, in one place.

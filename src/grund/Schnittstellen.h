@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The narrow interfaces through which the core reaches the windows.
 // src/ui implements them with Qt; the tests replace them with fakes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 bytes in and out. Files, tags, paths and program text are
 // kept as the bytes read; only the UI edge converts to Unicode.

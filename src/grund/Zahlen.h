@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one number reader and the one number writer of every file the
 // system reads and writes (room files, Form.Dat, Last.Dat, the speed kept

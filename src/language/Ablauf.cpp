@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: the execution step, the panel modes and the panel's buttons.
 #include <algorithm>
 

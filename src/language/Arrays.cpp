@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Array files: each declared array is a scratch file of ten-character
 // fields in the application folder. Nothing reads them back.
 #include <algorithm>

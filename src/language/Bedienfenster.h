@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the control panel window shows and does for run control. The Qt
 // panel implements it; the tests replace it with a recording fake.

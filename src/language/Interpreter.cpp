@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpreter's construction, kept apart from the execution step so the
 // parser can be used without the robot actions.
 #include "language/Interpreter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interpreter of the robot language as the control panel hosts it:
 // the program tables, the parser, the array files, value lookup, statement

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The translated program: 1-based tables of fixed limits filled by the parser
 // and read by value lookup, statement execution and the execution step.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the robot language as a learner writes them, for the help
 // and the colours of the program window. What they do is the parser's and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value lookup: an operand is one non-negative numeral or one name.
 #include <charconv>
 #include <cmath>

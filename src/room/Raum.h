@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room model: 400 cell tags, 380 + 380 wall flags, the robot and the goal;
 // grid coordinates and the neighbour table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the menu "Raum" (Neu, Laden, Speichern, Speichern als) and
 // the main window's title.

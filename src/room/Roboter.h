@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room with the operations that act on it: room files, robot actions and
 // the goal test. Messages, redraws and the points label go through the

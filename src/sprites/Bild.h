@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sprite grids: 10 x 10 pixels addressed [x][y], x the column from the left,
 // y the row from the top, true a black pixel.

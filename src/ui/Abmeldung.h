@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of the session from outside: a logout or shutdown (SIGTERM,
 // SIGHUP), Ctrl-C in the terminal that started the program (SIGINT), or the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the first start (no Form.Dat yet) puts the three windows, so that
 // the learner sees the room, the program text and the panel at once.

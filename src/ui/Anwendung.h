@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up `Main`, and the application object: the main window, the
 // program window, the control panel and the edit palette, wired together;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control panel "Bedienungsschaltfläche": run, stop, single step, manual
 // control, the speed bar and the points the robot carries. It hosts the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the default sprite files next to the executable, each only when no
 # file of that name is there: a sprite the user drew is never overwritten.
 # cmake -DQUELLE=<data folder> -DZIEL=<folder of the executable> -P BilderKopieren.cmake

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sprite editor: a modal dialog of 10 x 10 cells, one per sprite pixel,
 // with "Speichern" and "Abbruch"; and the four edit operations that open it

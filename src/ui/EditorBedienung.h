@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edit palette "Bedienungsschaltfäche": four tiles (robot, point, door 1,
 // door 2), one of them marked, and the label with the cell under the mouse.

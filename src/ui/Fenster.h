@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the system's windows share: twips for Form.Dat, the close mark of the
 // three permanent windows, and the small dialog look of the panel and dialogs.

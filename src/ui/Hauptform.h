@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the menu bar and the room (Raumfeld) below it. It owns the
 // room and the room commands; the program window, the control panel and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy per application folder: a lock file in Pfad held with
 // flock. The kernel drops the lock when the process ends in any way, so a

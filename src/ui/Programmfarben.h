@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours in the program text as the learner types: section marks,
 // statements, IF/ELSE/ENDIF, comments and numbers. Only paint: the text,

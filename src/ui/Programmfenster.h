@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program window `Programm`: one text box `Text1` that fills it, the
 // title Editor - "…", the menu "Programm" commands, the resize and close

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program window's text box. A timed run selects a line at every step;
 // setting the box's cursor for that makes Qt walk from the top line of the

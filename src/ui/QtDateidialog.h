@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's open/save dialog behind the core's file-dialog interface.
 // The dialog never asks about overwriting: the callers do that themselves.

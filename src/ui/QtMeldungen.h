@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes: OK, and the Ja/Nein question. The buttons carry Qt's German
 // texts once the translation is installed (Sprache.h).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse on the room while edit mode is on: clicks on cells place the
 // palette's marked tile, clear a cell or turn the robot; clicks on bars turn

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room on screen: one surface that paints the 400 cells and the 760 bars
 // of the grid and gives every cell and every bar its own mouse events

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scroll bar that repaints on a change of its value only where the slider
 // was and is, and not at all while the slider stays on the same pixels.

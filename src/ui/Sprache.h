@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // German throughout: Qt's own texts (message box buttons, file dialog) from
 // Qt's German translation, and the German locale.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The UI edge of the text conversions: the core keeps UTF-8 texts and
 // Windows-1252 paths and tags; Qt wants QString.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one mapping between the program text box and the program text as the
 // parser sees it. The parser reads Windows-1252 bytes, one byte per

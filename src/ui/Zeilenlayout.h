@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program text box's document layout. While a run steps through the
 // text, Qt asks for the rectangle of each line between the top of the view

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the room-editing mouse rules need of the main window: the five drawing
 // operations on one cell and the paint of a cell from the model. The main

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The goal dialog "Ziel definieren": target cell, number of points and the
 // next room, read from and stored into the room model. Modal; created each

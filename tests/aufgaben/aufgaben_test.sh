@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checker on every task in examples/aufgaben/: loesung.programm reaches
 # the goal, falsch.programm (where there is one) does not. Each task is
 # copied to a fresh folder and checked from another working folder, as a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the room files of the tasks in examples/aufgaben/ from the pictures
 // below, with the room file writer of the program itself. Run it after
 // changing a picture (the test aufgaben_raeume compares the shipped files):

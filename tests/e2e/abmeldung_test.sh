@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end of the session from outside: SIGTERM, SIGHUP and SIGINT end the
 # program as "Ende" does. The text typed since the last save reaches
 # LastProgramm.Dat, Form.Dat is written and the exit status is 0. During a

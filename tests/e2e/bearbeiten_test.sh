@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A room edited with the mouse in edit mode and saved through "Raum" >
 # "Speichern als": the saved file holds the walls, points, doors and robot
 # that were clicked. Screenshots go to $RUDO_BILDER when it is set.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Window places under the window manager openbox, and without one. Form.Dat
 # holds the outer frames, title bars included: five starts and exits that
 # change nothing leave it byte for byte as it was, in edit mode too, and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real executable with huge sparse files in its folder (the robot's
 # sprite and all four last-state files, 3 GB each) under a 4 GB address-space
 # limit: it comes up as on a first start, the robot's sprite clear, "Ende"

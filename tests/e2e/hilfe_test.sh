@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help in the real executable: rudo --version needs no display;
 # "Hilfe" > "Allgemein" opens the help window beside the main window without
 # covering it; "Über..." shows the about box; "Ende" ends the program also

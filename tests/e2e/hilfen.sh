@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts and scripts/lauf_bench.sh; sourced, not run.
 # Needs Xvfb, openbox, xdotool, xdpyinfo, xwininfo, xprop (x11-utils) and,
 # for pictures, import.

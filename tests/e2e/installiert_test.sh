@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program, as on a school machine: `cmake --install` into a
 # fresh prefix, then two users at once on one display (root, and uid 65534
 # as a pupil), each with a home of their own. Both main windows come up, each

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The last state with the real executable in a fresh folder: a first start
 # and "Umgebung" > "Ende" leave the default room, a Last.Dat for a new room
 # and program, and an eleven-line Form.Dat; after typing a program, setting

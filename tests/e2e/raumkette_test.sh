@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A chain of three rooms made in one folder and then moved elsewhere (as a
 # teacher copies it onto a stick): started with the first room, the program
 # runs through all three to the goal message. Each room's goal is the cell

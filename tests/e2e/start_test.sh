@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real executable in fresh folders under its own X server: the first
 # start shows the main window, a second start in the same folder refuses and
 # ends while the first keeps running, a write-protected folder gets the

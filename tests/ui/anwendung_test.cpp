@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows wired together: the start-up's restore from the last-state
 // files, the session save before a run, the exit and its files, the edit-mode
 // switch with the panel's speed, place and points, real clicks on the room in

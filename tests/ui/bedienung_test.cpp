@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel on real widgets, with the real interpreter, a real room
 // and the real program window: the controls where they belong, the modes,
 // timed runs, single step, manual control, the speed bar, Esc and the close

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room file dialog on Qt's own dialog: filter, default suffix, no
 // overwrite question, German texts, and names Windows-1252 cannot hold.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite editor on real widgets: its layout, clicks and double clicks,
 // and what Speichern, Abbruch and the close box leave in the sprite file.
 #include <QApplication>

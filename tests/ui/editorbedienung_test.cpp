@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit palette on real widgets: the tiles' pixels, the mark moved by
 // clicks, the label, the close refusal and the recorded position.
 #include <QLabel>

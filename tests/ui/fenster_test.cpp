@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows put back from Form.Dat: a place that leaves a window out of sight
 // on every screen is not taken; partly outside the screen is. The first
 // start's layout of the three windows on screens of many sizes.

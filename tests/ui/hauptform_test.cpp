@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on real widgets: the menu bar, the grid's geometry and
 // mouse targets, the pixels of a cell, the Raum menu with scripted dialogs
 // and the redraws of "Bilder bearbeiten".

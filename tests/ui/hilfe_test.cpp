@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help: every link of the index and of the text reaches an anchor,
 // every word of the language has an index entry, the index is in
 // alphabetical order, the window stays usable beside a disabled main window

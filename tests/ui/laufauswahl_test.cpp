@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timed run's selections, shown by the program text box itself: two
 // program windows take the same selections, one as a timed run (the box
 // shows them without moving its cursor), one by setting the cursor as

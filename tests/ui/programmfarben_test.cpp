@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the program window are only paint: with them and without
 // them the text, its bytes, the parser's selections, the undo history and
 // the saved file are the same, and the selected line looks the same.

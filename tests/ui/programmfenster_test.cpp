@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 // The program window on real widgets: the parser's positions selecting the
 // right characters (also with characters outside Windows-1252), the lock of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker's picture is the main window's room, pixel for pixel: the
 // room surface of the desktop program, drawn with the checker's sprites,
 // against the PNG that rudo-pruefen writes for the same room.

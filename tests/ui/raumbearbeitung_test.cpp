@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse rules of edit mode, on a room model and a recording cell painter,
 // with the real palette (its tiles clicked) providing the mark and the label.
 #include <QLabel>

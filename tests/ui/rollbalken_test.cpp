@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll bar that repaints only where its slider was and is: after every
 // change of the value the pixels on screen are those of a full paint.
 #include <QScreen>

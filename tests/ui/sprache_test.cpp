@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's German texts come with the first input, not at the start, and are
 // there before the widget that gets the input can open a menu or a dialog.
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goal dialog on real widgets: preview pixels, the OK checks in order,
 // what OK and Abbrechen store, the file dialog and the keys.
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: runs tick by tick against a small room, the panel modes,
 // the buttons, the timer interval, the re-entrancy guard and broken texts.
 #include <gtest/gtest.h>

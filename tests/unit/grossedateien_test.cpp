@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Huge files (sparse, so they take no disk space) where the program and the
 // checker read a room, a program, a sprite or a last-state file: each is
 // treated as a file that cannot be read, without reading it. Every case runs

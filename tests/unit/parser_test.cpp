@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parser: the worked examples, the edge cases and the failures, each
 // with the message, the selected range and the counters left behind.
 #include <gtest/gtest.h>

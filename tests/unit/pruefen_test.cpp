@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless checker: what it prints for a run, when a run counts as
 // reached, the picture of the room at the end, and the command line.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lists of the help and the colours against the interpreter: every
 // statement listed is one the run executes, every reserved head is not.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving into a folder that became read-only and onto a full file system:
 // every save of the core returns false and leaves the old file byte for
 // byte as it was, with no temporary file left beside it.

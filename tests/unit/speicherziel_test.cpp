@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Targets a save must not replace: a file this user may not write, and
 // anything that is not a plain file, named directly or through a symbolic
 // link. A rename needs only the folder's permission, so each case runs as the

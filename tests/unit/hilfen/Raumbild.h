@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rooms in tests are ASCII pictures, placed with their last line on row 19
 // and their first character on column 0 (the robot's corner).
