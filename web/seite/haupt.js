@@ -70,12 +70,14 @@ const seite = {
 async function rufe(name, typen = [], werte = []) {
   if (beschaeftigt || !kern) return false;
   beschaeftigt = true;
+  document.body.dataset.beschaeftigt = "1";
   const anfang = Date.now();
   geoeffnet.clear();
   try {
     await kern.ccall(name, null, typen, werte, { async: true });
   } finally {
     beschaeftigt = false;
+    document.body.dataset.beschaeftigt = "0";
   }
   if (name !== "rudo_takt") nachBefehl(anfang);
   return true;
@@ -310,5 +312,15 @@ async function starte() {
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
     navigator.serviceWorker.register("sw.js").catch(() => {});
 }
+
+// What the editor holds, for a look from outside (the tests read it; nothing
+// can be changed through it).
+window.rudoSeite = {
+  text: () => editor.text(),
+  auswahl() {
+    const a = editor.view.state.selection.main;
+    return { von: a.from, bis: a.to, text: editor.view.state.sliceDoc(a.from, a.to) };
+  },
+};
 
 starte();
