@@ -28,7 +28,7 @@ export async function neueSeite(browser, url = SeitenURL, kontext = null) {
   const k = kontext || (await browser.newContext({ acceptDownloads: true, viewport: { width: 1400, height: 860 } }));
   const seite = await k.newPage();
   seite.fehler = [];
-  seite.on("pageerror", (e) => seite.fehler.push(String(e)));
+  seite.on("pageerror", (e) => seite.fehler.push(String(e) + " " + (e.stack || "") + " errno=" + e.errno));
   await seite.goto(url);
   await seite.waitForSelector("body[data-bereit='1']", { timeout: 20000 });
   return seite;

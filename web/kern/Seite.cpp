@@ -9,6 +9,7 @@
 // desktop.
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -258,6 +259,9 @@ public:
     // The desktop's start-up from its write test on; the single-instance
     // rule and the window places are the page's own.
     bool Starten() {
+        // The runtime starts with a umask of 0777, which would make every
+        // saved file unreadable; a desktop's usual one instead.
+        ::umask(022);
         if (!CheckSchreibzugriff(modul_.Pfad)) {
             meldungen_.Zeige(
                 "Das Programm wird von einem schreibgeschützten Datenträger aus gestartet. Kopieren sie "

@@ -27,7 +27,11 @@ const seite = {
   frage: (text, titel, feld) => frage(text, titel, feld),
   datei: (art, speichern, vorschlag) => (speichern ? speichernUnter(art, vorschlag) : oeffneDatei(art)),
   bild(links, oben, breite, hoehe) {
-    if (!bildAdresse) bildAdresse = kern.bildAdresse();
+    if (!bildAdresse) {
+      // The first drawing brings the whole picture, the grey crossings too.
+      bildAdresse = kern.bildAdresse();
+      [links, oben, breite, hoehe] = [0, 0, 476, 476];
+    }
     if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer)
       bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, bildAdresse, 476 * 476 * 4), 476, 476);
     leinwand.putImageData(bildDaten, 0, 0, links, oben, breite, hoehe);
