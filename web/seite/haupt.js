@@ -8,13 +8,14 @@ import { Programmeditor } from "./editor.js";
 import { zeige, frage, frageDateiname } from "./dialoge.js";
 import * as speicher from "./speicher.js";
 
+performance.mark("rudo-skript");
 const $ = (id) => document.getElementById(id);
 const MeldungZweiteInstanz = "Das Programm kann nicht mehrmals gestartet werden.";
 const Ordner = "/rudo/", Dateien = "/Dateien/", Aufgaben = "/Aufgaben/";
 
 let kern = null;
 let beschaeftigt = false;  // a call into the core is under way (perhaps waiting for a box)
-let takt = null;
+let takt = null, taktNummer = 0;
 let modusBits = 0;
 let bildDaten = null, bildAdresse = 0;
 const geoeffnet = new Set();  // files the picker put into the file system during a call
@@ -23,18 +24,26 @@ const editor = new Programmeditor($("Text1"), () => spaeterSichern());
 
 // --- What the core asks of the page -----------------------------------------
 const seite = {
-  zeige: (text, titel, feld) => zeige(text, titel, feld),
-  frage: (text, titel, feld) => frage(text, titel, feld),
+  zeige(text, titel, feld) { wartend(); zeigeBild(); return zeige(text, titel, feld); },
+  frage(text, titel, feld) { wartend(); zeigeBild(); return frage(text, titel, feld); },
   datei: (art, speichern, vorschlag) => (speichern ? speichernUnter(art, vorschlag) : oeffneDatei(art)),
+  // A changed rectangle of the core's picture: collected, and put on the
+  // canvas before the browser paints, before a box opens and after each call.
   bild(links, oben, breite, hoehe) {
     if (!bildAdresse) {
       // The first drawing brings the whole picture, the grey crossings too.
       bildAdresse = kern.bildAdresse();
       [links, oben, breite, hoehe] = [0, 0, 476, 476];
     }
-    if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer)
-      bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, bildAdresse, 476 * 476 * 4), 476, 476);
-    leinwand.putImageData(bildDaten, 0, 0, links, oben, breite, hoehe);
+    if (!geaendert) {
+      geaendert = { links, oben, rechts: links + breite, unten: oben + hoehe };
+      requestAnimationFrame(zeigeBild);
+    } else {
+      geaendert.links = Math.min(geaendert.links, links);
+      geaendert.oben = Math.min(geaendert.oben, oben);
+      geaendert.rechts = Math.max(geaendert.rechts, links + breite);
+      geaendert.unten = Math.max(geaendert.unten, oben + hoehe);
+    }
   },
   label(nummer, text) { $("Label" + nummer).textContent = text; },
   titel(fenster, text) {
@@ -58,9 +67,24 @@ const seite = {
   },
   geschwindigkeit: () => Number($("HScroll1").value),
   setzeGeschwindigkeit(wert) { $("HScroll1").value = String(wert); },
+  // The execution timer keeps its pace as a precise desktop timer does: each
+  // tick is due an interval after the last one was due, however late that
+  // one came; far behind, it starts afresh instead of ticking in a burst.
   timer(ms) {
-    if (takt !== null) clearInterval(takt);
-    takt = ms >= 0 ? setInterval(tick, ms) : null;
+    if (takt !== null) clearTimeout(takt);
+    takt = null;
+    const meiner = ++taktNummer;
+    if (ms < 0) return;
+    let faellig = performance.now() + ms;
+    const lauf = () => {
+      tick();
+      if (taktNummer !== meiner) return;  // the tick stopped or restarted the timer
+      faellig += ms;
+      const jetzt = performance.now();
+      if (faellig < jetzt - ms) faellig = jetzt + ms;
+      takt = setTimeout(lauf, Math.max(0, faellig - jetzt));
+    };
+    takt = setTimeout(lauf, ms);
   },
   textVersion: () => editor.version,
   textHolen: () => editor.text(),
@@ -68,24 +92,39 @@ const seite = {
   auswahl(anker, position) { editor.auswahl(anker, position); },
 };
 
+let geaendert = null;
+function zeigeBild() {
+  if (!geaendert) return;
+  if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer)
+    bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, bildAdresse, 476 * 476 * 4), 476, 476);
+  const g = geaendert;
+  geaendert = null;
+  leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
+}
+
 // --- Calls into the core ------------------------------------------------------
 // One at a time: while one waits for a box, nothing else enters the core
 // (a tick then does nothing, as the desktop's guard has it).
 async function rufe(name, typen = [], werte = []) {
   if (beschaeftigt || !kern) return false;
   beschaeftigt = true;
-  document.body.dataset.beschaeftigt = "1";
+  // A tick marks the page busy only when it opens a box (most ticks are
+  // done at once, and a change of the page's attributes costs a restyle).
+  if (name !== "rudo_takt") wartend();
   const anfang = Date.now();
   geoeffnet.clear();
   try {
     await kern.ccall(name, null, typen, werte, { async: true });
   } finally {
     beschaeftigt = false;
-    document.body.dataset.beschaeftigt = "0";
+    if (document.body.dataset.beschaeftigt !== "0") document.body.dataset.beschaeftigt = "0";
   }
+  if (name !== "rudo_takt") zeigeBild();
   if (name !== "rudo_takt") nachBefehl(anfang);
   return true;
 }
+
+function wartend() { document.body.dataset.beschaeftigt = "1"; }
 
 function tick() {
   if (!beschaeftigt) rufe("rudo_takt");
@@ -231,7 +270,9 @@ function zeigeAufgabe(ordner) {
   if (text === null) { localStorage.removeItem("rudo-aufgabe"); return; }
   const zeilen = text.replace(/\r\n/g, "\n").split("\n");
   $("AufgabeTitel").textContent = zeilen[0];
-  $("AufgabeText").textContent = zeilen.slice(1).join("\n").trim();
+  // The file's lines are wrapped for a text editor: a paragraph flows here.
+  $("AufgabeText").textContent = zeilen.slice(1).join("\n").trim().split(/\n[ \t]*\n/)
+    .map((absatz) => absatz.replace(/[ \t]*\n[ \t]*/g, " ")).join("\n\n");
   try { localStorage.setItem("rudo-aufgabe", ordner); } catch { /* private mode */ }
 }
 
@@ -301,13 +342,17 @@ async function starte() {
     $("Hinweis").hidden = false;
     return;
   }
+  performance.mark("rudo-eine-seite");
   kern = await RudoKern({ seite });
+  performance.mark("rudo-kern-geladen");
   let gespeichert = {};
   try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }
   for (const [name, bytes] of Object.entries(gespeichert)) kern.FS.writeFile(Ordner + name, bytes);
   kern.FS.mkdir(Dateien);
   aufgabenMenue();
+  performance.mark("rudo-letzter-stand");
   await rufe("rudo_starten");
+  performance.mark("rudo-gestartet");
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
   document.body.dataset.bereit = "1";
