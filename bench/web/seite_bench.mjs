@@ -101,14 +101,20 @@ await seite.evaluate(() => {
   new MutationObserver(() => { if (m.open && !window.laufEnde) window.laufEnde = performance.now(); })
     .observe(m, { attributes: true });
 });
+const cdp = await kontext.newCDPSession(seite);
+await cdp.send("Performance.enable");
+const aufgaben = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+const haupt0 = await aufgaben();
 const cpu0 = browserCpu();
 await seite.click("#Command1");
 // Polled seldom from outside: a poll at every frame would cost the browser more than the run.
 await seite.waitForFunction(() => window.laufEnde, null, { polling: 1000, timeout: 60000 });
 const cpu = browserCpu() - cpu0;
+const haupt = (await aufgaben()) - haupt0;
 const wand = (await seite.evaluate(() => window.laufEnde - window.laufStart)) / 1000;
 const meldung = await seite.textContent("#MeldungText");
 console.log(`1000 lines at speed 100: ${wand.toFixed(3)} s, ideal 10 s, ratio ${(wand / 10).toFixed(4)} (goal <= 1.02); end message "${meldung}"`);
-console.log(`page CPU per executed line: ${(cpu / 1000 * 1e6).toFixed(0)} us (all browser processes, ${cpu.toFixed(2)} s in all)`);
+console.log(`page CPU per executed line: ${(cpu / 1000 * 1e6).toFixed(0)} us (all browser processes, ${cpu.toFixed(2)} s in all), ` +
+  `of which the page's main thread ${(haupt / 1000 * 1e6).toFixed(0)} us`);
 await kontext.close();
 console.log((cpu / 1000 * 1e6).toFixed(0));
