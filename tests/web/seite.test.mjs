@@ -247,6 +247,23 @@ describe("saving", () => {
   });
 });
 
+test("Hilfe opens the help pages; Über names the version", async () => {
+  const seite = await neueSeite(browser);
+  for (const [eintrag, titel] of [["HilfeAllgemein", "RUDO – Hilfe"], ["HilfeIndex", /RUDO/]]) {
+    const [fenster] = await Promise.all([seite.waitForEvent("popup"), menue(seite, "M5", eintrag)]);
+    await fenster.waitForLoadState();
+    if (typeof titel === "string") assert.equal(await fenster.title(), titel);
+    else assert.match(await fenster.title(), titel);
+    await fenster.close();
+  }
+  await menue(seite, "M5", "HilfeUeber");
+  const m = await offeneMeldung(seite);
+  assert.equal(m.titel, "Über RUDO");
+  assert.match(m.text, /^RUDO \d+\.\d+\.\d+/);
+  await bestaetige(seite);
+  await seite.context().close();
+});
+
 describe("where the page comes from", () => {
   test("from a server on 127.0.0.1: a task reaches its goal; installed, it starts offline", async () => {
     const { server, url } = await starteServer();
