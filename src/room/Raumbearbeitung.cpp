@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Raumbearbeitung.h"
+#include "room/Raumbearbeitung.h"
 
 #include <string>
-
-#include "ui/EditorBedienung.h"
 
 namespace rudo {
 
@@ -29,12 +27,12 @@ bool Raumbearbeitung::RoboterAuf(Ort ort) const {
     return IsGleicherOrt(raum_.Roboter(), ort);
 }
 
-void Raumbearbeitung::FeldMouseDown(int index, Qt::MouseButton taste) {
+void Raumbearbeitung::FeldMouseDown(int index, Maustaste taste) {
     if (!editirmodus_ || index < 0 || index >= FeldAnzahl) return;
     const Ort ort = GetXY(static_cast<int16_t>(index), 20);
     std::string& tag = raum_.Tag[static_cast<std::size_t>(index)];
 
-    if (taste == Qt::LeftButton) {
+    if (taste == Maustaste::Links) {
         switch (palette_.Makiert()) {
         case 0:
             if (RoboterAuf(ort)) {
@@ -64,7 +62,7 @@ void Raumbearbeitung::FeldMouseDown(int index, Qt::MouseButton taste) {
         default:
             break;
         }
-    } else if (taste == Qt::RightButton) {
+    } else if (taste == Maustaste::Rechts) {
         if (RoboterAuf(ort)) {
             raum_.RoboterRichtung = Linksdrehung(raum_.RoboterRichtung);
             maler_.ShowRUDO(index, raum_.RoboterRichtung);
@@ -82,8 +80,8 @@ void Raumbearbeitung::FeldMouseMove(int index) {
     palette_.SetzeLabel1("X=" + std::to_string(ort.X) + " Y=" + std::to_string(ort.Y));
 }
 
-void Raumbearbeitung::BalkenMouseDown(Balken art, int index, Qt::MouseButton taste) {
-    if (!editirmodus_ || index < 0 || index >= BalkenAnzahl || taste == Qt::NoButton) return;
+void Raumbearbeitung::BalkenMouseDown(Balken art, int index, Maustaste taste) {
+    if (!editirmodus_ || index < 0 || index >= BalkenAnzahl || taste == Maustaste::Keine) return;
     auto& flags = art == Balken::LinksRechts ? raum_.LinksRechts : raum_.ObenUnten;
     bool& wand = flags[static_cast<std::size_t>(index)];
     wand = !wand;

@@ -5,29 +5,29 @@
 // palette's marked tile, clear a cell or turn the robot; clicks on bars turn
 // a wall on or off; moving over a cell shows its coordinates on the palette.
 // Every handler does nothing while edit mode is off.
-#include <Qt>
-
+#include "room/Palette.h"
 #include "room/Raum.h"
-#include "ui/Zellmaler.h"
+#include "room/Zellmaler.h"
 
 namespace rudo {
 
-class EditorBedienung;
+// The mouse button of a press, as the rules tell them apart.
+enum class Maustaste { Keine, Links, Rechts, Andere };
 
 class Raumbearbeitung {
 public:
     // `editirmodus` is read at every event: the checked state of the menu
     // item (the room's Raum::Editirmodus).
     Raumbearbeitung(Raummodell& raum, const bool& editirmodus, Zellmaler& maler,
-                    EditorBedienung& palette)
+                    Palette& palette)
         : raum_(raum), editirmodus_(editirmodus), maler_(maler), palette_(palette) {}
 
     // MouseDown on cell `index` (0..399).
-    void FeldMouseDown(int index, Qt::MouseButton taste);
+    void FeldMouseDown(int index, Maustaste taste);
     // MouseMove over cell `index`.
     void FeldMouseMove(int index);
     // MouseDown on bar `index` (0..379) of either array; any button.
-    void BalkenMouseDown(Balken art, int index, Qt::MouseButton taste);
+    void BalkenMouseDown(Balken art, int index, Maustaste taste);
 
 private:
     bool RoboterAuf(Ort ort) const;
@@ -35,7 +35,7 @@ private:
     Raummodell& raum_;
     const bool& editirmodus_;
     Zellmaler& maler_;
-    EditorBedienung& palette_;
+    Palette& palette_;
 };
 
 } // namespace rudo

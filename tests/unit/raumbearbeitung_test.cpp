@@ -1,25 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mouse rules of edit mode, on a room model and a recording cell painter,
-// with the real palette (its tiles clicked) providing the mark and the label.
-#include <QLabel>
-#include <QtTest>
+// The mouse rules of edit mode, on a room model, a recording cell painter
+// and a palette that holds the marked tile and the label.
+#include <gtest/gtest.h>
 
-#include "hilfen/Fakes.h"
+#include <string>
+#include <vector>
+
 #include "hilfen/Raumbild.h"
-#include "ui/EditorBedienung.h"
-#include "ui/Raumbearbeitung.h"
+#include "room/Raumbearbeitung.h"
 
 using namespace rudo;
 using rudo::test::Zeichne;
 
 namespace {
 
+using Aufrufe = std::vector<std::string>;
+
 // Records the drawing calls in order: "RUDO 380 2", "Punkt 5", "Tuer1 5",
 // "Tuer2 5", "Nix 5", "Feld 380", "L 3", "O 3".
 class FakeMaler : public Zellmaler {
 public:
-    std::vector<std::string> aufrufe;
+    Aufrufe aufrufe;
     void ShowRUDO(int i, int16_t r) override { Neu("RUDO", i, " " + std::to_string(r)); }
     void ShowPunkt(int i) override { Neu("Punkt", i); }
     void ShowTuer1(int i) override { Neu("Tuer1", i); }
@@ -35,246 +37,215 @@ private:
     }
 };
 
+class FakePalette : public Palette {
+public:
+    int makiert = 0;
+    std::string label1;
+    int Makiert() const override { return makiert; }
+    void SetzeLabel1(const std::string& text) override { label1 = text; }
+};
+
 bool GleicherRaum(const Raummodell& a, const Raummodell& b) {
     return a.Tag == b.Tag && a.LinksRechts == b.LinksRechts && a.ObenUnten == b.ObenUnten &&
            a.RoboterX == b.RoboterX && a.RoboterY == b.RoboterY &&
            a.RoboterRichtung == b.RoboterRichtung && a.RoboterPunkte == b.RoboterPunkte;
 }
 
-using Aufrufe = std::vector<std::string>;
-
-} // namespace
-
-class RaumbearbeitungTest : public QObject {
-    Q_OBJECT
+class RaumbearbeitungTest : public ::testing::Test {
+protected:
+    RaumbearbeitungTest() { raum.LeererRaum(); }
+    const std::string& Tag(int i) const { return raum.Tag[static_cast<std::size_t>(i)]; }
 
     Raummodell raum;
     bool editirmodus = true;
     FakeMaler maler;
-    rudo::test::FakeMeldungen meldungen;
-    FensterPositionen positionen;
-    std::unique_ptr<EditorBedienung> palette;
-    std::unique_ptr<Raumbearbeitung> bearbeitung;
+    FakePalette palette;
+    Raumbearbeitung bearbeitung{raum, editirmodus, maler, palette};
+};
 
-    void Markiere(int kachel) {
-        QTest::mouseClick(palette->Feld(kachel), Qt::LeftButton);
-        QCOMPARE(palette->Makiert(), kachel);
+TEST_F(RaumbearbeitungTest, VierLinksklicksDrehenEinmalRundum) {
+    for (int soll : {2, 3, 4, 1}) {
+        bearbeitung.FeldMouseDown(380, Maustaste::Links);
+        EXPECT_EQ(raum.RoboterRichtung, soll);
     }
-    const std::string& Tag(int i) const { return raum.Tag[static_cast<std::size_t>(i)]; }
+    EXPECT_EQ(maler.aufrufe, (Aufrufe{"RUDO 380 2", "RUDO 380 3", "RUDO 380 4", "RUDO 380 1"}));
+    EXPECT_EQ(Tag(380), TagRudo);
+    EXPECT_EQ(raum.RoboterX, 0);
+    EXPECT_EQ(raum.RoboterY, 19);
+}
 
-private slots:
-    void init() {
-        raum = Raummodell{};
+// Right clicks on the robot turn it back and never clear its cell.
+TEST_F(RaumbearbeitungTest, RechtsklickDrehtZurueck) {
+    bearbeitung.FeldMouseDown(380, Maustaste::Links);  // 2
+    bearbeitung.FeldMouseDown(380, Maustaste::Rechts);
+    EXPECT_EQ(raum.RoboterRichtung, 1);
+    bearbeitung.FeldMouseDown(380, Maustaste::Rechts);
+    EXPECT_EQ(raum.RoboterRichtung, 4);
+    EXPECT_EQ(maler.aufrufe, (Aufrufe{"RUDO 380 2", "RUDO 380 1", "RUDO 380 4"}));
+    EXPECT_EQ(Tag(380), TagRudo);
+}
+
+// The robot placed on another cell: a door 1 goes, anything else stays
+// under it; the start marker stays where it was.
+TEST_F(RaumbearbeitungTest, RoboterSetzen) {
+    const struct {
+        const char* bild;  // the cell right of the start marker
+        std::string tagDanach;
+    } faelle[] = {{"S 1", ""}, {"S P", TagPunkt}, {"S 2", TagTuer2}, {"S .", ""}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bild);
         raum.LeererRaum();
-        editirmodus = true;
-        maler = FakeMaler{};
-        palette = std::make_unique<EditorBedienung>(meldungen, positionen);
-        palette->Oeffne(Bild{}, Bild{}, Bild{}, Bild{});
-        bearbeitung = std::make_unique<Raumbearbeitung>(raum, editirmodus, maler, *palette);
-    }
-
-    void vierLinksklicksDrehenEinmalRundum() {
-        for (int soll : {2, 3, 4, 1}) {
-            bearbeitung->FeldMouseDown(380, Qt::LeftButton);
-            QCOMPARE(int(raum.RoboterRichtung), soll);
-        }
-        QCOMPARE(maler.aufrufe, (Aufrufe{"RUDO 380 2", "RUDO 380 3", "RUDO 380 4", "RUDO 380 1"}));
-        QCOMPARE(Tag(380), TagRudo);
-        QCOMPARE(raum.RoboterX, 0);
-        QCOMPARE(raum.RoboterY, 19);
-    }
-
-    // Right clicks on the robot turn it back and never clear its cell.
-    void rechtsklickDrehtZurueck() {
-        bearbeitung->FeldMouseDown(380, Qt::LeftButton);  // 2
-        bearbeitung->FeldMouseDown(380, Qt::RightButton);
-        QCOMPARE(raum.RoboterRichtung, int16_t{1});
-        bearbeitung->FeldMouseDown(380, Qt::RightButton);
-        QCOMPARE(raum.RoboterRichtung, int16_t{4});
-        QCOMPARE(maler.aufrufe, (Aufrufe{"RUDO 380 2", "RUDO 380 1", "RUDO 380 4"}));
-        QCOMPARE(Tag(380), TagRudo);
-    }
-
-    // The robot placed on another cell: a door 1 goes, anything else stays
-    // under it; the start marker stays where it was.
-    void roboterSetzen_data() {
-        QTest::addColumn<QString>("bild");     // the cell right of the robot
-        QTest::addColumn<QString>("tagDanach");
-        QTest::newRow("Tür1 weg") << "S 1" << QString::fromLatin1("");
-        QTest::newRow("Punkt bleibt") << "S P" << QString::fromLatin1("Punkt");
-        QTest::newRow("Tür2 bleibt") << "S 2" << QString::fromLatin1("T\xFCr2");
-        QTest::newRow("leer") << "S ." << QString::fromLatin1("");
-    }
-    void roboterSetzen() {
-        QFETCH(QString, bild);
-        QFETCH(QString, tagDanach);
-        const QByteArray zeile = bild.toLatin1();
-        Zeichne(raum, {zeile.constData()});
+        maler.aufrufe.clear();
+        Zeichne(raum, {f.bild});
         raum.RoboterX = 5;  // the robot elsewhere, facing right
         raum.RoboterY = 2;
         raum.RoboterRichtung = 2;
-        bearbeitung->FeldMouseDown(381, Qt::LeftButton);
-        QCOMPARE(Tag(381), tagDanach.toLatin1().toStdString());
-        QCOMPARE(raum.RoboterX, 1);
-        QCOMPARE(raum.RoboterY, 19);
-        QCOMPARE(raum.RoboterRichtung, int16_t{2});
-        QCOMPARE(Tag(380), TagRudo);
-        QCOMPARE(maler.aufrufe, (Aufrufe{"Feld 45", "RUDO 381 2"}));
+        bearbeitung.FeldMouseDown(381, Maustaste::Links);
+        EXPECT_EQ(Tag(381), f.tagDanach);
+        EXPECT_EQ(raum.RoboterX, 1);
+        EXPECT_EQ(raum.RoboterY, 19);
+        EXPECT_EQ(raum.RoboterRichtung, 2);
+        EXPECT_EQ(Tag(380), TagRudo);
+        EXPECT_EQ(maler.aufrufe, (Aufrufe{"Feld 45", "RUDO 381 2"}));
     }
+}
 
-    void kachelnLegenInhaltAb_data() {
-        QTest::addColumn<int>("kachel");
-        QTest::addColumn<QString>("zeichnen");
-        QTest::addColumn<QString>("tag");
-        QTest::newRow("Punkt") << 1 << "Punkt" << QString::fromLatin1("Punkt");
-        QTest::newRow("Tür1") << 2 << "Tuer1" << QString::fromLatin1("T\xFCr1");
-        QTest::newRow("Tür2") << 3 << "Tuer2" << QString::fromLatin1("T\xFCr2");
-    }
-    void kachelnLegenInhaltAb() {
-        QFETCH(int, kachel);
-        QFETCH(QString, zeichnen);
-        QFETCH(QString, tag);
-        const std::string t = tag.toLatin1().toStdString();
-        Markiere(kachel);
-        bearbeitung->FeldMouseDown(0, Qt::LeftButton);
-        QCOMPARE(Tag(0), t);
-        // on the robot's own cell the content goes under the robot
-        bearbeitung->FeldMouseDown(380, Qt::LeftButton);
-        QCOMPARE(Tag(380), t);
-        QCOMPARE(raum.RoboterX, 0);
-        QCOMPARE(raum.RoboterY, 19);
-        QCOMPARE(raum.RoboterRichtung, int16_t{1});
-        const std::string z = zeichnen.toStdString();
-        QCOMPARE(maler.aufrufe, (Aufrufe{z + " 0", z + " 380"}));
-    }
-
-    void rechtsklickLeertZellen_data() {
-        QTest::addColumn<QString>("zelle");
-        for (const char* z : {".", "P", "1", "2", "S"}) QTest::newRow(z) << QString::fromLatin1(z);
-    }
-    void rechtsklickLeertZellen() {
-        QFETCH(QString, zelle);
-        const QByteArray zeile = (zelle + " ^").toLatin1();  // robot on (1, 19)
-        Zeichne(raum, {zeile.constData()});
-        bearbeitung->FeldMouseDown(380, Qt::RightButton);
-        QCOMPARE(Tag(380), std::string());
-        QCOMPARE(maler.aufrufe, Aufrufe{"Nix 380"});
-        QCOMPARE(raum.RoboterX, 1);
-        QCOMPARE(raum.RoboterRichtung, int16_t{1});
-    }
-
-    void andereTastenTunNichts() {
-        Zeichne(raum, {"P 1"});
-        const Raummodell vorher = raum;
-        for (Qt::MouseButton t : {Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton, Qt::NoButton})
-            for (int i : {380, 381, 0}) bearbeitung->FeldMouseDown(i, t);
-        QVERIFY(GleicherRaum(raum, vorher));
-        QVERIFY(maler.aufrufe.empty());
-    }
-
-    // Any button toggles; twice is as before.
-    void balkenZweimalWieVorher_data() {
-        QTest::addColumn<int>("art");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("taste");
-        QTest::newRow("L 0 links") << int(Balken::LinksRechts) << 0 << int(Qt::LeftButton);
-        QTest::newRow("L 379 rechts") << int(Balken::LinksRechts) << 379 << int(Qt::RightButton);
-        QTest::newRow("O 18 mitte") << int(Balken::ObenUnten) << 18 << int(Qt::MiddleButton);
-        QTest::newRow("O 379 links") << int(Balken::ObenUnten) << 379 << int(Qt::LeftButton);
-    }
-    void balkenZweimalWieVorher() {
-        QFETCH(int, art);
-        QFETCH(int, index);
-        QFETCH(int, taste);
-        const Balken b = static_cast<Balken>(art);
-        const auto k = static_cast<std::size_t>(index);
-        raum.ObenUnten[5] = true;  // a wall elsewhere that must stay
-        auto& flags = b == Balken::LinksRechts ? raum.LinksRechts : raum.ObenUnten;
-        const Raummodell vorher = raum;
-        bearbeitung->BalkenMouseDown(b, index, static_cast<Qt::MouseButton>(taste));
-        QVERIFY(flags[k]);
-        bearbeitung->BalkenMouseDown(b, index, static_cast<Qt::MouseButton>(taste));
-        QVERIFY(GleicherRaum(raum, vorher));
-        const std::string z = (b == Balken::LinksRechts ? "L " : "O ") + std::to_string(index);
-        QCOMPARE(maler.aufrufe, (Aufrufe{z, z}));
-    }
-
-    void labelUeberZellen_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 0 << "X=0 Y=0";
-        QTest::newRow("19") << 19 << "X=19 Y=0";
-        QTest::newRow("20") << 20 << "X=0 Y=1";
-        QTest::newRow("380") << 380 << "X=0 Y=19";
-        QTest::newRow("399") << 399 << "X=19 Y=19";
-    }
-    void labelUeberZellen() {
-        QFETCH(int, index);
-        QFETCH(QString, text);
-        bearbeitung->FeldMouseMove(index);
-        QCOMPARE(palette->Label1()->text(), text);
-        QVERIFY(maler.aufrufe.empty());
-    }
-
-    void ohneEditirmodusNichts() {
-        Zeichne(raum, {"P 1 2", "  -  ", "^|. ."});
-        Markiere(1);
-        editirmodus = false;
-        const Raummodell vorher = raum;
-        for (Qt::MouseButton t : {Qt::LeftButton, Qt::RightButton}) {
-            for (int i : {360, 361, 362, 380, 381, 0}) bearbeitung->FeldMouseDown(i, t);
-            bearbeitung->BalkenMouseDown(Balken::LinksRechts, 361, t);
-            bearbeitung->BalkenMouseDown(Balken::ObenUnten, 361, t);
-        }
-        bearbeitung->FeldMouseMove(399);
-        QVERIFY(GleicherRaum(raum, vorher));
-        QVERIFY(maler.aufrufe.empty());
-        QVERIFY(palette->Label1()->text().isEmpty());
-        editirmodus = true;  // read at every event
-        bearbeitung->FeldMouseMove(399);
-        QCOMPARE(palette->Label1()->text(), QStringLiteral("X=19 Y=19"));
-    }
-
-    // A room file may bring a direction outside 1..4: one click brings the
-    // robot back into sight.
-    void ungueltigeRichtung_data() {
-        QTest::addColumn<int>("richtung");
-        QTest::addColumn<int>("taste");
-        QTest::addColumn<int>("danach");
-        QTest::newRow("7 links") << 7 << int(Qt::LeftButton) << 1;
-        QTest::newRow("0 links") << 0 << int(Qt::LeftButton) << 1;
-        QTest::newRow("7 rechts") << 7 << int(Qt::RightButton) << 4;
-        QTest::newRow("-2 rechts") << -2 << int(Qt::RightButton) << 4;
-    }
-    void ungueltigeRichtung() {
-        QFETCH(int, richtung);
-        QFETCH(int, taste);
-        QFETCH(int, danach);
-        raum.RoboterRichtung = static_cast<int16_t>(richtung);
-        bearbeitung->FeldMouseDown(380, static_cast<Qt::MouseButton>(taste));
-        QCOMPARE(int(raum.RoboterRichtung), danach);
-        QCOMPARE(maler.aufrufe, Aufrufe{"RUDO 380 " + std::to_string(danach)});
-    }
-
-    // A robot outside the room (from a file) is placed without redrawing a
-    // cell that does not exist; indices outside the grid are ignored.
-    void ausserhalbDesRaums() {
-        raum.RoboterX = 30;
-        raum.RoboterY = -1;
-        bearbeitung->FeldMouseDown(5, Qt::LeftButton);
-        QCOMPARE(raum.RoboterX, 5);
-        QCOMPARE(raum.RoboterY, 0);
-        QCOMPARE(maler.aufrufe, Aufrufe{"RUDO 5 1"});
+TEST_F(RaumbearbeitungTest, KachelnLegenInhaltAb) {
+    const struct {
+        int kachel;
+        std::string zeichnen, tag;
+    } faelle[] = {{1, "Punkt", TagPunkt}, {2, "Tuer1", TagTuer1}, {3, "Tuer2", TagTuer2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeichnen);
+        raum.LeererRaum();
         maler.aufrufe.clear();
-        const Raummodell vorher = raum;
-        bearbeitung->FeldMouseDown(400, Qt::RightButton);
-        bearbeitung->FeldMouseDown(-1, Qt::LeftButton);
-        bearbeitung->BalkenMouseDown(Balken::ObenUnten, 380, Qt::LeftButton);
-        bearbeitung->FeldMouseMove(400);
-        QVERIFY(GleicherRaum(raum, vorher));
-        QVERIFY(maler.aufrufe.empty());
+        palette.makiert = f.kachel;
+        bearbeitung.FeldMouseDown(0, Maustaste::Links);
+        EXPECT_EQ(Tag(0), f.tag);
+        // on the robot's own cell the content goes under the robot
+        bearbeitung.FeldMouseDown(380, Maustaste::Links);
+        EXPECT_EQ(Tag(380), f.tag);
+        EXPECT_EQ(raum.RoboterX, 0);
+        EXPECT_EQ(raum.RoboterY, 19);
+        EXPECT_EQ(raum.RoboterRichtung, 1);
+        EXPECT_EQ(maler.aufrufe, (Aufrufe{f.zeichnen + " 0", f.zeichnen + " 380"}));
     }
-};
+}
 
-QTEST_MAIN(RaumbearbeitungTest)
-#include "raumbearbeitung_test.moc"
+TEST_F(RaumbearbeitungTest, RechtsklickLeertZellen) {
+    for (const char* zelle : {".", "P", "1", "2", "S"}) {
+        SCOPED_TRACE(zelle);
+        raum.LeererRaum();
+        maler.aufrufe.clear();
+        const std::string zeile = std::string(zelle) + " ^";  // robot on (1, 19)
+        Zeichne(raum, {zeile.c_str()});
+        bearbeitung.FeldMouseDown(380, Maustaste::Rechts);
+        EXPECT_EQ(Tag(380), std::string());
+        EXPECT_EQ(maler.aufrufe, Aufrufe{"Nix 380"});
+        EXPECT_EQ(raum.RoboterX, 1);
+        EXPECT_EQ(raum.RoboterRichtung, 1);
+    }
+}
+
+TEST_F(RaumbearbeitungTest, AndereTastenTunNichts) {
+    Zeichne(raum, {"P 1"});
+    const Raummodell vorher = raum;
+    for (Maustaste t : {Maustaste::Andere, Maustaste::Keine})
+        for (int i : {380, 381, 0}) bearbeitung.FeldMouseDown(i, t);
+    EXPECT_TRUE(GleicherRaum(raum, vorher));
+    EXPECT_TRUE(maler.aufrufe.empty());
+}
+
+// Any button toggles; twice is as before.
+TEST_F(RaumbearbeitungTest, BalkenZweimalWieVorher) {
+    const struct {
+        Balken art;
+        int index;
+        Maustaste taste;
+    } faelle[] = {{Balken::LinksRechts, 0, Maustaste::Links},
+                  {Balken::LinksRechts, 379, Maustaste::Rechts},
+                  {Balken::ObenUnten, 18, Maustaste::Andere},
+                  {Balken::ObenUnten, 379, Maustaste::Links}};
+    for (const auto& f : faelle) {
+        const std::string z = (f.art == Balken::LinksRechts ? "L " : "O ") + std::to_string(f.index);
+        SCOPED_TRACE(z);
+        maler.aufrufe.clear();
+        raum.ObenUnten[5] = true;  // a wall elsewhere that must stay
+        auto& flags = f.art == Balken::LinksRechts ? raum.LinksRechts : raum.ObenUnten;
+        const Raummodell vorher = raum;
+        bearbeitung.BalkenMouseDown(f.art, f.index, f.taste);
+        EXPECT_TRUE(flags[static_cast<std::size_t>(f.index)]);
+        bearbeitung.BalkenMouseDown(f.art, f.index, f.taste);
+        EXPECT_TRUE(GleicherRaum(raum, vorher));
+        EXPECT_EQ(maler.aufrufe, (Aufrufe{z, z}));
+    }
+}
+
+TEST_F(RaumbearbeitungTest, LabelUeberZellen) {
+    const std::pair<int, const char*> faelle[] = {
+        {0, "X=0 Y=0"}, {19, "X=19 Y=0"}, {20, "X=0 Y=1"}, {380, "X=0 Y=19"}, {399, "X=19 Y=19"}};
+    for (const auto& [index, text] : faelle) {
+        bearbeitung.FeldMouseMove(index);
+        EXPECT_EQ(palette.label1, text);
+    }
+    EXPECT_TRUE(maler.aufrufe.empty());
+}
+
+TEST_F(RaumbearbeitungTest, OhneEditirmodusNichts) {
+    Zeichne(raum, {"P 1 2", "  -  ", "^|. ."});
+    palette.makiert = 1;
+    editirmodus = false;
+    const Raummodell vorher = raum;
+    for (Maustaste t : {Maustaste::Links, Maustaste::Rechts}) {
+        for (int i : {360, 361, 362, 380, 381, 0}) bearbeitung.FeldMouseDown(i, t);
+        bearbeitung.BalkenMouseDown(Balken::LinksRechts, 361, t);
+        bearbeitung.BalkenMouseDown(Balken::ObenUnten, 361, t);
+    }
+    bearbeitung.FeldMouseMove(399);
+    EXPECT_TRUE(GleicherRaum(raum, vorher));
+    EXPECT_TRUE(maler.aufrufe.empty());
+    EXPECT_TRUE(palette.label1.empty());
+    editirmodus = true;  // read at every event
+    bearbeitung.FeldMouseMove(399);
+    EXPECT_EQ(palette.label1, "X=19 Y=19");
+}
+
+// A room file may bring a direction outside 1..4: one click brings the
+// robot back into sight.
+TEST_F(RaumbearbeitungTest, UngueltigeRichtung) {
+    const struct {
+        int16_t richtung;
+        Maustaste taste;
+        int danach;
+    } faelle[] = {{7, Maustaste::Links, 1}, {0, Maustaste::Links, 1},
+                  {7, Maustaste::Rechts, 4}, {-2, Maustaste::Rechts, 4}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.richtung);
+        maler.aufrufe.clear();
+        raum.RoboterRichtung = f.richtung;
+        bearbeitung.FeldMouseDown(380, f.taste);
+        EXPECT_EQ(raum.RoboterRichtung, f.danach);
+        EXPECT_EQ(maler.aufrufe, Aufrufe{"RUDO 380 " + std::to_string(f.danach)});
+    }
+}
+
+// A robot outside the room (from a file) is placed without redrawing a
+// cell that does not exist; indices outside the grid are ignored.
+TEST_F(RaumbearbeitungTest, AusserhalbDesRaums) {
+    raum.RoboterX = 30;
+    raum.RoboterY = -1;
+    bearbeitung.FeldMouseDown(5, Maustaste::Links);
+    EXPECT_EQ(raum.RoboterX, 5);
+    EXPECT_EQ(raum.RoboterY, 0);
+    EXPECT_EQ(maler.aufrufe, Aufrufe{"RUDO 5 1"});
+    maler.aufrufe.clear();
+    const Raummodell vorher = raum;
+    bearbeitung.FeldMouseDown(400, Maustaste::Rechts);
+    bearbeitung.FeldMouseDown(-1, Maustaste::Links);
+    bearbeitung.BalkenMouseDown(Balken::ObenUnten, 380, Maustaste::Links);
+    bearbeitung.FeldMouseMove(400);
+    EXPECT_TRUE(GleicherRaum(raum, vorher));
+    EXPECT_TRUE(maler.aufrufe.empty());
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Anordnung.h"
+#include "ui/common/Anordnung.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Aufgaben.h"
+#include "ui/common/Aufgaben.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/QtDateidialog.h"
+#include "ui/common/QtDateidialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
 
-#include "ui/Text.h"
+#include "ui/common/Text.h"
 
 namespace rudo {
 

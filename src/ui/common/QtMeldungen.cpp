@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/QtMeldungen.h"
+#include "ui/common/QtMeldungen.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "ui/Sprache.h"
-#include "ui/Text.h"
+#include "ui/common/Sprache.h"
+#include "ui/common/Text.h"
 
 namespace rudo {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Text.h"
+#include "ui/common/Text.h"
 
 #include "grund/Dateien.h"
 #include "grund/Text1252.h"

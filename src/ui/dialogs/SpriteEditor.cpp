@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Editor.h"
+#include "ui/dialogs/SpriteEditor.h"
 
 #include <QMouseEvent>
 #include <QPainter>

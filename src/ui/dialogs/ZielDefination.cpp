@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ZielDefination.h"
-#include "ui/Fenster.h"
+#include "ui/dialogs/ZielDefination.h"
+#include "ui/common/Fenster.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

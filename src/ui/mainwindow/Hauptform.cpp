@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Hauptform.h"
+#include "ui/mainwindow/Hauptform.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -9,11 +9,10 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "ui/Aufgaben.h"
-#include "ui/Editor.h"
-#include "ui/Hilfe.h"
-#include "ui/QtDateidialog.h"
-#include "ui/Text.h"
+#include "ui/common/Aufgaben.h"
+#include "ui/mainwindow/Hilfe.h"
+#include "ui/common/QtDateidialog.h"
+#include "ui/common/Text.h"
 
 namespace rudo {
 
@@ -33,8 +32,6 @@ std::unique_ptr<Dateidialog> EigenerDialog(QWidget* eltern, const QString& filte
 Hauptform::Hauptform(Modul& modul, Meldungen& meldungen, Punkteanzeige& punkte,
                      Dateidialog* cdRaum, Dateidialog* cdProgramm, QWidget* eltern)
     : QMainWindow(eltern),
-      modul_(modul),
-      meldungen_(meldungen),
       feld_(new Raumfeld(raum_.m, Bilder{&modul.BildRoboter, &modul.BildPunkt, &modul.BildTuer1,
                                          &modul.BildTuer2})),
       raum_(meldungen, *feld_, punkte),
@@ -104,10 +101,7 @@ void Hauptform::MenueBauen() {
     const char* const titel[] = {"RUDO", "Punkt", "Tür1", "Tür2"};
     for (std::size_t nummer = 0; nummer < 4; ++nummer) {
         connect(eintrag(m4, namen[nummer], QString::fromUtf8(titel[nummer])), &QAction::triggered,
-                this, [this, nummer] {
-                    BildBearbeiten(BildTabelle()[nummer], modul_, meldungen_, this);
-                    BildBearbeitet(nummer);  // after a cancel too: shows the unchanged picture
-                });
+                this, [this, nummer] { emit BildBearbeitenGewaehlt(nummer); });
     }
 
     QMenu* m5 = menue("M5", QStringLiteral("Hilfe"));

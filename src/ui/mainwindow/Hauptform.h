@@ -13,7 +13,7 @@
 #include "grund/Schnittstellen.h"
 #include "room/Raumbefehle.h"
 #include "room/Roboter.h"
-#include "ui/Raumfeld.h"
+#include "ui/mainwindow/Raumfeld.h"
 
 class QAction;
 
@@ -49,6 +49,12 @@ public:
     // The redraw after an item of "Bilder bearbeiten" (`nummer` in BildTabelle()).
     void BildBearbeitet(std::size_t nummer);
 
+signals:
+    // An item of "Bilder bearbeiten" was chosen (`nummer` in BildTabelle()):
+    // whoever opens the sprite editor calls BildBearbeitet afterwards.
+    void BildBearbeitenGewaehlt(std::size_t nummer);
+
+public:
     // The help window of "Hilfe" > "Allgemein" and "Index", made when first asked for.
     Hilfe& HilfeFenster();
 
@@ -61,8 +67,6 @@ protected:
 private:
     void MenueBauen();
 
-    Modul& modul_;
-    Meldungen& meldungen_;
     Raumfeld* feld_;
     Raum raum_;
     std::unique_ptr<Dateidialog> eigenerRaumDialog_, eigenerProgrammDialog_;

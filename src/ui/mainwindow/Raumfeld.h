@@ -19,7 +19,7 @@
 #include "grund/Schnittstellen.h"
 #include "room/Raum.h"
 #include "sprites/Bild.h"
-#include "ui/Zellmaler.h"
+#include "room/Zellmaler.h"
 
 namespace rudo {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Bedienung.h"
+#include "ui/panels/Bedienung.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "ui/Fenster.h"
-#include "ui/Text.h"
+#include "ui/common/Fenster.h"
+#include "ui/common/Text.h"
 
 namespace rudo {
 

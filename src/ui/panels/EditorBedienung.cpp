@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/EditorBedienung.h"
-#include "ui/Fenster.h"
+#include "ui/panels/EditorBedienung.h"
+#include "ui/common/Fenster.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -10,6 +10,7 @@
 
 #include "app/Modul.h"
 #include "grund/Schnittstellen.h"
+#include "room/Palette.h"
 #include "sprites/Bild.h"
 
 class QLabel;
@@ -33,7 +34,7 @@ private:
     bool gedrueckt_ = false;
 };
 
-class EditorBedienung : public QWidget {
+class EditorBedienung : public QWidget, public Palette {
     Q_OBJECT
 public:
     // The close handler records the palette's left and top edge (twips) in
@@ -58,11 +59,11 @@ public:
                        const Bild& tuer2);
 
     // The first tile, in index order, that has the border; 0 when none has.
-    int Makiert() const;
+    int Makiert() const override;
     // Click of tile `index`: the border moves from tile Makiert() to it.
     void Feld_Click(int index);
     // Label1 (UTF-8).
-    void SetzeLabel1(const std::string& text);
+    void SetzeLabel1(const std::string& text) override;
 
     Kachel* Feld(int index) const { return feld_[static_cast<std::size_t>(index)]; }
     QLabel* Label1() const { return label1_; }

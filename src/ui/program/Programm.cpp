@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Programmfenster.h"
-#include "ui/Fenster.h"
+#include "ui/program/Programm.h"
+#include "ui/common/Fenster.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -21,10 +21,10 @@
 
 #include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
-#include "ui/Programmfarben.h"
-#include "ui/Programmtextfeld.h"
-#include "ui/Rollbalken.h"
-#include "ui/Textpositionen.h"
+#include "ui/program/Programmfarben.h"
+#include "ui/program/Programmtextfeld.h"
+#include "ui/program/Rollbalken.h"
+#include "ui/program/Textpositionen.h"
 
 namespace rudo {
 

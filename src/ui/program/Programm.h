@@ -16,7 +16,7 @@
 #include "app/Modul.h"
 #include "grund/Schnittstellen.h"
 #include "editor/Programmbefehle.h"
-#include "ui/Textpositionen.h"
+#include "ui/program/Textpositionen.h"
 
 class QPlainTextEdit;
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Programmtextfeld.h"
+#include "ui/program/Programmtextfeld.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEngine>
@@ -14,7 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "ui/Zeilenlayout.h"
+#include "ui/program/Zeilenlayout.h"
 
 namespace rudo {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Textpositionen.h"
+#include "ui/program/Textpositionen.h"
 
 #include <algorithm>
 #include <utility>

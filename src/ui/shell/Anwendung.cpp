@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Anwendung.h"
-#include "ui/Fenster.h"
+#include "ui/shell/Anwendung.h"
+#include "ui/common/Fenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,15 +21,15 @@
 #include "grund/Dateien.h"
 #include "grund/Version.h"
 #include "grund/Zahlen.h"
-#include "ui/Abmeldung.h"
-#include "ui/Anordnung.h"
-#include "ui/Editor.h"
-#include "ui/Instanzsperre.h"
-#include "ui/QtDateidialog.h"
-#include "ui/QtMeldungen.h"
-#include "ui/Sprache.h"
-#include "ui/Text.h"
-#include "ui/ZielDefination.h"
+#include "ui/shell/Abmeldung.h"
+#include "ui/common/Anordnung.h"
+#include "ui/dialogs/SpriteEditor.h"
+#include "app/Instanzsperre.h"
+#include "ui/common/QtDateidialog.h"
+#include "ui/common/QtMeldungen.h"
+#include "ui/common/Sprache.h"
+#include "ui/common/Text.h"
+#include "ui/dialogs/ZielDefination.h"
 
 namespace rudo {
 
@@ -74,6 +74,15 @@ int Auskunft(int argc, char** argv) {
         }
     }
     return -1;
+}
+
+Maustaste AlsMaustaste(Qt::MouseButton knopf) {
+    switch (knopf) {
+    case Qt::NoButton: return Maustaste::Keine;
+    case Qt::LeftButton: return Maustaste::Links;
+    case Qt::RightButton: return Maustaste::Rechts;
+    default: return Maustaste::Andere;
+    }
 }
 
 std::string Umgebung(const char* name) {
@@ -125,6 +134,10 @@ void Anwendung::Verdrahten() {
     b.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
 
     h.BeimSchliessen = [this] { Beenden(); };
+    QObject::connect(&h, &Hauptform::BildBearbeitenGewaehlt, &h, [this](std::size_t nummer) {
+        BildBearbeiten(BildTabelle()[nummer], modul_, meldungen_, hauptform_.get());
+        hauptform_->BildBearbeitet(nummer);  // after a cancel too: shows the unchanged picture
+    });
 
     QObject::connect(h.Aktion(QStringLiteral("ProgrammNeu")), &QAction::triggered, &p,
                      [&p] { p.ProgrammNeu(); });
@@ -143,10 +156,12 @@ void Anwendung::Verdrahten() {
     // The mouse on the room; the rules themselves test the edit mode.
     Raumbearbeitung& r = *bearbeitung_;
     Raumfeld& feld = h.feld();
-    feld.BeiFeldMausDruck = [&r](int index, Qt::MouseButton knopf) { r.FeldMouseDown(index, knopf); };
+    feld.BeiFeldMausDruck = [&r](int index, Qt::MouseButton knopf) {
+        r.FeldMouseDown(index, AlsMaustaste(knopf));
+    };
     feld.BeiFeldMausBewegung = [&r](int index) { r.FeldMouseMove(index); };
     feld.BeiBalkenMausDruck = [&r](Balken art, int index, Qt::MouseButton knopf) {
-        r.BalkenMouseDown(art, index, knopf);
+        r.BalkenMouseDown(art, index, AlsMaustaste(knopf));
     };
 }
 

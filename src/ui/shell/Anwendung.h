@@ -12,11 +12,11 @@
 #include "app/Letzterstand.h"
 #include "app/Modul.h"
 #include "grund/Schnittstellen.h"
-#include "ui/Bedienung.h"
-#include "ui/EditorBedienung.h"
-#include "ui/Hauptform.h"
-#include "ui/Programmfenster.h"
-#include "ui/Raumbearbeitung.h"
+#include "ui/panels/Bedienung.h"
+#include "ui/panels/EditorBedienung.h"
+#include "ui/mainwindow/Hauptform.h"
+#include "ui/program/Programm.h"
+#include "room/Raumbearbeitung.h"
 
 class QAction;
 class QString;

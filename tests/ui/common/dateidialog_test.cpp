@@ -12,10 +12,10 @@
 #include <functional>
 
 #include "hilfen/Fakes.h"
-#include "ui/Aufgaben.h"
-#include "ui/QtDateidialog.h"
-#include "ui/QtMeldungen.h"
-#include "ui/Sprache.h"
+#include "ui/common/Aufgaben.h"
+#include "ui/common/QtDateidialog.h"
+#include "ui/common/QtMeldungen.h"
+#include "ui/common/Sprache.h"
 
 using namespace rudo;
 

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "ui/Anordnung.h"
-#include "ui/Fenster.h"
+#include "ui/common/Anordnung.h"
+#include "ui/common/Fenster.h"
 
 class FensterTest : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "ui/Sprache.h"
+#include "ui/common/Sprache.h"
 
 using namespace rudo;
 

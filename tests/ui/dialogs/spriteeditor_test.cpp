@@ -10,7 +10,7 @@
 
 #include "app/Modul.h"
 #include "hilfen/Fakes.h"
-#include "ui/Editor.h"
+#include "ui/dialogs/SpriteEditor.h"
 
 using namespace rudo;
 
@@ -186,4 +186,4 @@ private slots:
 };
 
 QTEST_MAIN(EditorTest)
-#include "editor_test.moc"
+#include "spriteeditor_test.moc"

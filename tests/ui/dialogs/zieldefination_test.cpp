@@ -14,7 +14,7 @@
 
 #include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
-#include "ui/ZielDefination.h"
+#include "ui/dialogs/ZielDefination.h"
 
 using namespace rudo;
 using rudo::test::FakeDateidialog;

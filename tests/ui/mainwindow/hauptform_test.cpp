@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on real widgets: the menu bar, the grid's geometry and
 // mouse targets, the pixels of a cell, the Raum menu with scripted dialogs
-// and the redraws of "Bilder bearbeiten".
+// and the redraws after "Bilder bearbeiten".
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -18,8 +15,7 @@
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Raumdatei.h"
-#include "ui/Editor.h"
-#include "ui/Hauptform.h"
+#include "ui/mainwindow/Hauptform.h"
 
 using namespace rudo;
 
@@ -356,41 +352,32 @@ private slots:
         QVERIFY(cdProgramm->aufrufe.empty());
     }
 
-    // "Bilder bearbeiten": after saving the point every point cell shows the
-    // new picture at once, other cells are untouched; after a cancel on the
-    // robot its cell is drawn with the unchanged picture.
+    // "Bilder bearbeiten": each item names its sprite; the redraw after
+    // the point shows every point cell with the new picture, other cells are
+    // untouched; the robot's redraw paints its cell.
     void bilderBearbeiten() {
-        modul->BildPunkt[9][9] = true;
-        modul->BildTuer1[5][5] = true;
+        QSignalSpy gewaehlt(form.get(), &Hauptform::BildBearbeitenGewaehlt);
+        const char* const namen[] = {"BilderRUDO", "BilderPunkt", "BilderTür1", "BilderTür2"};
+        for (std::size_t n = 0; n < 4; ++n) {
+            Ausloesen(namen[n]);
+            QCOMPARE(gewaehlt.size(), int(n) + 1);
+            QCOMPARE(gewaehlt.back().front().value<std::size_t>(), n);
+        }
+
         m().Tag[0] = TagPunkt;
         m().Tag[1] = TagPunkt;
         m().Tag[2] = TagTuer1;
         feld().FeldZeichnen(0);
         feld().FeldZeichnen(1);
-        feld().ShowPunkt(2);  // a stale picture: the point item does not redraw a door
-        QTimer::singleShot(0, [] {
-            auto* e = qobject_cast<Editor*>(QApplication::activeModalWidget());
-            if (!e) qFatal("the sprite editor is not open");
-            QTest::mouseClick(e->findChild<QWidget*>("Feld0"), Qt::LeftButton);
-            QTest::mouseClick(e->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        });
-        Ausloesen("BilderPunkt");
-        QVERIFY(modul->BildPunkt[0][0]);
-        QCOMPARE(test::LeseAlles(modul->Datei(DateiPunkt)).substr(0, 12), std::string("1000000000\r\n"));
-        for (int n : {0, 1})
-            QCOMPARE(Text(Zelle(feld(), n)), Text(Maske({QRect(0, 0, 2, 2), QRect(18, 18, 2, 2)})));
-        QCOMPARE(Text(Zelle(feld(), 2)), Text(Maske({QRect(18, 18, 2, 2)})));
+        feld().ShowPunkt(2);  // a stale picture: the point's redraw leaves a door alone
+        modul->BildPunkt[0][0] = true;
+        form->BildBearbeitet(1);
+        for (int n : {0, 1}) QCOMPARE(Text(Zelle(feld(), n)), Text(Maske({QRect(0, 0, 2, 2)})));
+        QCOMPARE(Text(Zelle(feld(), 2)), Text(Maske({})));
 
         m().RoboterRichtung = 2;
         modul->BildRoboter[0][0] = true;
-        QTimer::singleShot(0, [] {
-            auto* e = qobject_cast<Editor*>(QApplication::activeModalWidget());
-            if (!e) qFatal("the sprite editor is not open");
-            QTest::mouseClick(e->findChild<QWidget*>("Feld5"), Qt::LeftButton);
-            QTest::mouseClick(e->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-        });
-        Ausloesen("BilderRUDO");
-        QVERIFY(!DateiVorhanden(modul->Datei(DateiRoboter)));
+        form->BildBearbeitet(0);
         QCOMPARE(Text(Zelle(feld(), 380)), Text(Maske({QRect(18, 0, 2, 2)})));
     }
 

@@ -19,8 +19,8 @@
 #include "grund/Version.h"
 #include "hilfen/Fakes.h"
 #include "language/Schluesselwoerter.h"
-#include "ui/Hauptform.h"
-#include "ui/Hilfe.h"
+#include "ui/mainwindow/Hauptform.h"
+#include "ui/mainwindow/Hilfe.h"
 
 using namespace rudo;
 

@@ -10,7 +10,7 @@
 #include "Pruefung.h"
 #include "hilfen/Raumbild.h"
 #include "room/Roboter.h"
-#include "ui/Raumfeld.h"
+#include "ui/mainwindow/Raumfeld.h"
 
 using namespace rudo;
 

@@ -17,8 +17,8 @@
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Roboter.h"
-#include "ui/Bedienung.h"
-#include "ui/Programmfenster.h"
+#include "ui/panels/Bedienung.h"
+#include "ui/program/Programm.h"
 
 using namespace rudo;
 

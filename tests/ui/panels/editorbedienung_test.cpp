@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "hilfen/Fakes.h"
-#include "ui/EditorBedienung.h"
+#include "ui/panels/EditorBedienung.h"
 
 using namespace rudo;
 using rudo::test::FakeMeldungen;

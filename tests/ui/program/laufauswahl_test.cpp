@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "hilfen/Fakes.h"
-#include "ui/Programmfenster.h"
+#include "ui/program/Programm.h"
 
 using namespace rudo;
 

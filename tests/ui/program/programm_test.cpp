@@ -14,8 +14,8 @@
 #include "language/Interpreter.h"
 #include "room/Roboter.h"
 #include "hilfen/Beispiele.h"
-#include "ui/Programmfenster.h"
-#include "ui/Textpositionen.h"
+#include "ui/program/Programm.h"
+#include "ui/program/Textpositionen.h"
 
 using namespace rudo;
 
@@ -450,4 +450,4 @@ private slots:
 };
 
 QTEST_MAIN(ProgrammfensterTest)
-#include "programmfenster_test.moc"
+#include "programm_test.moc"

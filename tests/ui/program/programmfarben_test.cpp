@@ -17,9 +17,9 @@
 #include "hilfen/Fakes.h"
 #include "language/Interpreter.h"
 #include "room/Roboter.h"
-#include "ui/Programmfarben.h"
+#include "ui/program/Programmfarben.h"
 #include "hilfen/Beispiele.h"
-#include "ui/Programmfenster.h"
+#include "ui/program/Programm.h"
 
 using namespace rudo;
 

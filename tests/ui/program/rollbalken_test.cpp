@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ui/Rollbalken.h"
+#include "ui/program/Rollbalken.h"
 
 using namespace rudo;
 

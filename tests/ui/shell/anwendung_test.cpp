@@ -18,8 +18,9 @@
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Raumdatei.h"
-#include "ui/Anwendung.h"
-#include "ui/ZielDefination.h"
+#include "ui/shell/Anwendung.h"
+#include "ui/dialogs/SpriteEditor.h"
+#include "ui/dialogs/ZielDefination.h"
 
 using namespace rudo;
 using test::LeseAlles;
@@ -335,6 +336,29 @@ private slots:
         });
         Aktion("UmgebungZiel")->trigger();
         QVERIFY(offen);
+    }
+
+    // "Bilder bearbeiten" > "Punkt" opens the sprite editor; once it saves,
+    // a point cell shows the new picture at once.
+    void BilderBearbeiten() {
+        Starte();
+        m().Tag[0] = TagPunkt;
+        app->hauptform().feld().FeldZeichnen(0);
+        const QPoint ecke = FeldRechteck(0).topLeft();
+        auto pixel = [&] { return app->hauptform().feld().grab().toImage().pixel(ecke) & 0xFFFFFF; };
+        QCOMPARE(pixel(), 0xFFFFFFu);
+        bool offen = false;
+        QTimer::singleShot(0, [&] {
+            auto* e = qobject_cast<Editor*>(QApplication::activeModalWidget());
+            offen = e != nullptr;
+            if (!e) return;
+            QTest::mouseClick(e->findChild<QWidget*>("Feld0"), Qt::LeftButton);
+            QTest::mouseClick(e->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        });
+        Aktion("BilderPunkt")->trigger();
+        QVERIFY(offen);
+        QVERIFY(modul->BildPunkt[0][0]);
+        QCOMPARE(pixel(), 0u);
     }
 };
 
