@@ -61,6 +61,7 @@ const seite = {
     namen.forEach((n, i) => { $(n).disabled = !(bits & (2 << i)); });
     const hauptform = !!(bits & (1 << 9));
     for (const t of document.querySelectorAll(".menuetitel")) t.disabled = !hauptform;
+    $("Feld").classList.toggle("gesperrt", !hauptform);
     if (!hauptform) schliesseMenues();
     $("Hauptform").setAttribute("aria-disabled", String(!hauptform));
     editor.sperren(!!(bits & (1 << 10)));
@@ -90,6 +91,8 @@ const seite = {
   textHolen: () => editor.text(),
   textSetzen(text) { editor.setzeText(text); },
   auswahl(anker, position) { editor.auswahl(anker, position); },
+  makiert: () => makiert,
+  paletteLabel(text) { $("PaletteLabel1").textContent = text; },
 };
 
 let geaendert = null;
@@ -154,22 +157,27 @@ function herunterladen(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-// The last state into the browser's storage. Only when no run is on does
-// the page write the state anew (as the desktop's exit does): during a run
-// LastRaum.Dat holds the room the stop puts back.
-let sichernGeplant = null;
-function sichern() {
+// The last state into the browser's storage: the files as the core left
+// them (a run's start writes them). The page writes the state anew only
+// where the desktop does, at its exit: when the page is left or hidden (it
+// may never come back from there), and not during a run, whose start room
+// LastRaum.Dat holds for the stop to put back.
+function sichern(ende = false) {
   if (!kern) return Promise.resolve();
-  if (!beschaeftigt && kern.modus() === 0) kern.sitzung();
+  if (ende && !beschaeftigt && kern.modus() === 0) kern.sitzung();
+  else if (!beschaeftigt) kern.textUndStand();
   const dateien = {};
   for (const n of speicher.Letzte) {
     try { dateien[n] = kern.FS.readFile(Ordner + n); } catch { /* not written yet */ }
   }
   return speicher.schreibe(dateien).catch(() => {});
 }
+
+// The text, the paths and the speed a moment after the learner changed them.
+let sichernGeplant = null;
 function spaeterSichern() {
   clearTimeout(sichernGeplant);
-  sichernGeplant = setTimeout(sichern, 400);
+  sichernGeplant = setTimeout(() => sichern(), 300);
 }
 
 // --- Files ------------------------------------------------------------------------
@@ -276,10 +284,74 @@ function zeigeAufgabe(ordner) {
   try { localStorage.setItem("rudo-aufgabe", ordner); } catch { /* private mode */ }
 }
 
+// --- Edit mode: the palette in the panel's place, the mouse on the room ------
+let makiert = 0;
+function markiere(n) {
+  makiert = n;
+  document.querySelectorAll(".kachel").forEach((k, i) => k.classList.toggle("makiert", i === n));
+}
+function zeichneKacheln() {
+  document.querySelectorAll(".kachel").forEach((k, n) => {
+    const g = k.getContext("2d"), punkte = kern.sprite(n);
+    g.fillStyle = "#fff";
+    g.fillRect(0, 0, 30, 30);
+    g.fillStyle = "#000";
+    // Column by column: pixel (x, y) fills the 3 x 3 block at (3x, 3y).
+    for (let i = 0; i < 100; ++i) if (punkte[i] === "1") g.fillRect(3 * Math.floor(i / 10), 3 * (i % 10), 3, 3);
+  });
+}
+document.querySelectorAll(".kachel").forEach((k, n) => k.addEventListener("click", () => markiere(n)));
+const editirmodusAn = () => $("Editirmodus").getAttribute("aria-checked") === "true";
+$("Editirmodus").addEventListener("click", async () => {
+  if (beschaeftigt) return;
+  schliesseMenues();
+  const an = !editirmodusAn();
+  $("Editirmodus").setAttribute("aria-checked", String(an));
+  $("Bedienung").hidden = an;
+  $("EditorBedienung").hidden = !an;
+  if (an) {
+    zeichneKacheln();
+    markiere(0);
+    $("PaletteLabel1").textContent = "";
+  }
+  await rufe("rudo_editirmodus", ["number"], [an ? 1 : 0]);
+});
+
+// Where on the room the mouse is: a cell, a bar (LinksRechts under a cell,
+// ObenUnten right of one) or a crossing, which belongs to none.
+function ortAufDemRaum(e) {
+  const c = $("Feld"), r = c.getBoundingClientRect();
+  const x = Math.floor((e.clientX - r.left) * 476 / r.width), y = Math.floor((e.clientY - r.top) * 476 / r.height);
+  if (x < 0 || y < 0 || x >= 476 || y >= 476) return null;
+  const spalte = Math.floor(x / 24), reihe = Math.floor(y / 24), imFeldX = x % 24 < 20, imFeldY = y % 24 < 20;
+  if (imFeldX && imFeldY) return { feld: 20 * reihe + spalte };
+  if (imFeldX) return { balken: 0, index: 20 * reihe + spalte };
+  if (imFeldY) return { balken: 1, index: 19 * reihe + spalte };
+  return null;
+}
+const Tasten = { 0: 1, 2: 2 };
+$("Feld").addEventListener("contextmenu", (e) => { if (editirmodusAn()) e.preventDefault(); });
+$("Feld").addEventListener("mousedown", (e) => {
+  if (!editirmodusAn() || beschaeftigt) return;
+  const ort = ortAufDemRaum(e);
+  if (!ort) return;
+  e.preventDefault();
+  const taste = Tasten[e.button] ?? 3;
+  if ("feld" in ort) kern._rudo_feld_maus(ort.feld, taste);
+  else kern._rudo_balken_maus(ort.balken, ort.index, taste);
+  zeigeBild();
+});
+$("Feld").addEventListener("mousemove", (e) => {
+  if (!editirmodusAn() || beschaeftigt) return;
+  const ort = ortAufDemRaum(e);
+  if (ort && "feld" in ort) kern._rudo_feld_bewegung(ort.feld);
+});
+
 // --- Panel, keys ------------------------------------------------------------------
 for (const k of document.querySelectorAll("[data-knopf]")) k.addEventListener("click", () => knopf(Number(k.dataset.knopf)));
 $("HScroll1").addEventListener("input", () => {
   if (kern && !beschaeftigt) kern.geschwindigkeit(Number($("HScroll1").value));
+  spaeterSichern();
 });
 const Pfeiltasten = { ArrowUp: 11, ArrowRight: 12, ArrowDown: 13, ArrowLeft: 14 };
 document.addEventListener("keydown", (e) => {
@@ -356,8 +428,8 @@ async function starte() {
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
   document.body.dataset.bereit = "1";
-  window.addEventListener("pagehide", () => sichern());
-  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") sichern(); });
+  window.addEventListener("pagehide", () => sichern(true));
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") sichern(true); });
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
     navigator.serviceWorker.register("sw.js").catch(() => {});
 }

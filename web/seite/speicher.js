@@ -32,11 +32,15 @@ export async function lies() {
   });
 }
 
-export async function schreibe(dateien) {
-  const d = await datenbank();
+// Begun at once when the store is open (at the page's exit nothing may wait).
+export function schreibe(dateien) {
+  if (!db) return datenbank().then(() => schreibe(dateien));
+  const d = db;
   return new Promise((ja, nein) => {
     const t = d.transaction(Ablage, "readwrite"), s = t.objectStore(Ablage);
     for (const [n, bytes] of Object.entries(dateien)) s.put(bytes, n);
+    // Committed now, not when the page's tasks are done: at the exit there are none.
+    if (t.commit) t.commit();
     t.oncomplete = () => ja();
     t.onerror = () => nein(t.error);
   });
