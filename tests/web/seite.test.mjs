@@ -232,6 +232,44 @@ test("edit mode: tiles, walls and the robot with the mouse; the saved room is wh
   await seite.context().close();
 });
 
+test("Ziel definieren: the checks of OK, and a goal set there ends a run", async () => {
+  const seite = await neueSeite(browser);
+  await setzeGeschwindigkeit(seite, 100);
+  await menue(seite, "M2", "RaumNeu");
+  await warteRuhe(seite);
+  await menue(seite, "M1", "UmgebungZiel");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=19");
+  await seite.uncheck("#ZielCheck1");
+  await seite.uncheck("#ZielCheck2");
+  await seite.click("#ZielCommand2");
+  assert.deepEqual(await offeneMeldung(seite),
+    { titel: "Fehler", text: "Es muß mindestens ein Ziel definiert werden (entweder Standort oder Punkte)." });
+  await bestaetige(seite);
+  await seite.check("#ZielCheck3");
+  await seite.check("#ZielCheck1");
+  await seite.click("#ZielCommand2");
+  assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: "Sie müssen eine Datei angeben." });
+  await bestaetige(seite);
+  assert.equal(await seite.isVisible("#ZielDefination"), true, "the dialog stays open");
+  await seite.uncheck("#ZielCheck3");
+  await seite.fill("#ZielVScroll1", "17");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=17");
+  await seite.click("#ZielCommand2");
+  await warteRuhe(seite);
+  assert.equal(await seite.isVisible("#ZielDefination"), false);
+  await tippe(seite, ":VARIABLEN\n:START\nvor\nvor\nvor\n");
+  await seite.click("#Command1");
+  assert.deepEqual(await meldungenBisStopp(seite), [{ titel: "Hinweis", text: "Rudo hat das Ziel ereicht!" }]);
+  // Abbrechen keeps the goal as it was.
+  await menue(seite, "M1", "UmgebungZiel");
+  await seite.fill("#ZielVScroll1", "3");
+  await seite.click("#ZielCommand3");
+  await menue(seite, "M1", "UmgebungZiel");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=17");
+  await seite.keyboard.press("Escape");
+  await seite.context().close();
+});
+
 test("a typed program and the speed come back after a reload", async () => {
   const seite = await neueSeite(browser);
   const text = ":VARIABLEN\n:START\n' Grüße\nvor\n";

@@ -276,7 +276,8 @@ public:
                            {[this] { return editor_.Bytes(); },
                             [this](const std::string& t) { editor_.Setze(t); },
                             [](const std::string& t) { js_titel(1, t.c_str()); }}),
-          bearbeitung_(raum_.m, raum_.Editirmodus, flaeche_, palette_) {
+          bearbeitung_(raum_.m, raum_.Editirmodus, flaeche_, palette_),
+          commonDialog1_(0, zielDatei_) {
         modul_.Pfad = Ordner;
         meldungen_.raum = &raum_.m;
         bedienung_.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
@@ -342,6 +343,47 @@ public:
     }
     Raumbearbeitung& bearbeitung() { return bearbeitung_; }
 
+    // --- The goal dialog "Ziel definieren" -----------------------------------
+    // The goal as the dialog fills its controls from it.
+    std::string ZielStand() const {
+        const Raummodell& m = raum_.m;
+        return std::to_string(m.ZielOrtAktiv) + "," + std::to_string(m.ZielX) + "," + std::to_string(m.ZielY) + "," +
+               std::to_string(m.ZielPunkteAktiv) + "," + std::to_string(m.ZielPunkte) + "," +
+               std::to_string(m.ZielRaumAktiv);
+    }
+    std::string ZielDatei() const { return AlsUtf8(raum_.m.ZielRaumDatei); }
+
+    // "Durchsuchen": the chosen room file (UTF-8), "" after a cancel.
+    std::string ZielDurchsuchen() {
+        std::string pfad;
+        if (!commonDialog1_.ShowOpen(pfad)) return std::string();
+        gewaehlteZielDatei_ = pfad;
+        return SystemName(pfad);
+    }
+
+    // "OK": the four checks in order (a failure shows its message and stores
+    // nothing), then the goal stored. A value that lay outside its bar's
+    // range is replaced only when the learner moved that bar. `neueDatei`:
+    // Text1 holds the file chosen by "Durchsuchen", else the stored bytes.
+    bool ZielOk(bool check1, bool check2, bool check3, int32_t x, int32_t y, int32_t punkte, int bewegt,
+                bool neueDatei) {
+        Raummodell& m = raum_.m;
+        const std::string datei = neueDatei ? gewaehlteZielDatei_ : m.ZielRaumDatei;
+        const std::string fehler = PruefeZielEingabe(check1, check2, check3, datei);
+        if (!fehler.empty()) {
+            meldungen_.Zeige(fehler, "Fehler");
+            return false;
+        }
+        m.ZielOrtAktiv = check1;
+        m.ZielPunkteAktiv = check2;
+        m.ZielRaumAktiv = check3;
+        if (bewegt & 1) m.ZielX = x;
+        if (bewegt & 2) m.ZielY = y;
+        if (bewegt & 4) m.ZielPunkte = static_cast<int16_t>(punkte);
+        m.ZielRaumDatei = datei;
+        return true;
+    }
+
     // The pixels of sprite n (0 robot, 1 point, 2 door 1, 3 door 2), column
     // by column as the sprite files hold them: "1" set, "0" clear.
     std::string SpriteText(int n) const {
@@ -398,6 +440,9 @@ private:
     Bearbeitungspalette palette_;
     Raumbearbeitung bearbeitung_;
     std::string geschwindigkeitBeiseite_;
+    std::string zielDatei_;  // the goal dialog's file dialog keeps no current file
+    Dateifenster commonDialog1_;
+    std::string gewaehlteZielDatei_;
 };
 
 std::unique_ptr<Anwendung> anwendung;
@@ -497,6 +542,18 @@ EMSCRIPTEN_KEEPALIVE void rudo_balken_maus(int art, int index, int taste) {
                                                  static_cast<rudo::Maustaste>(taste));
 }
 
+// The goal dialog's "Durchsuchen" and "OK" (may show a message).
+EMSCRIPTEN_KEEPALIVE const char* rudo_ziel_durchsuchen() {
+    static std::string pfad;
+    pfad = anwendung ? anwendung->ZielDurchsuchen() : std::string();
+    return pfad.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int rudo_ziel_ok(int check1, int check2, int check3, int x, int y, int punkte, int bewegt,
+                                      int neueDatei) {
+    return anwendung && anwendung->ZielOk(check1 != 0, check2 != 0, check3 != 0, x, y, punkte, bewegt, neueDatei != 0)
+               ? 1 : 0;
+}
+
 } // extern "C"
 
 namespace {
@@ -513,6 +570,8 @@ uintptr_t BildAdresse() { return anwendung ? reinterpret_cast<uintptr_t>(anwendu
 int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
 std::string Version() { return rudo::RudoVersion; }
 std::string Lizenz() { return rudo::RudoLizenz; }
+std::string ZielStand() { return anwendung ? anwendung->ZielStand() : std::string(); }
+std::string ZielDatei() { return anwendung ? anwendung->ZielDatei() : std::string(); }
 std::string Sprite(int n) { return anwendung ? anwendung->SpriteText(n) : std::string(); }
 
 } // namespace
@@ -526,4 +585,6 @@ EMSCRIPTEN_BINDINGS(rudo_seite) {
     emscripten::function("version", &Version);
     emscripten::function("lizenz", &Lizenz);
     emscripten::function("sprite", &Sprite);
+    emscripten::function("zielStand", &ZielStand);
+    emscripten::function("zielDatei", &ZielDatei);
 }

@@ -5,7 +5,7 @@
 // the menus. The core decides everything; this script shows what it says
 // and hands it the learner's clicks, keys and files.
 import { Programmeditor } from "./editor.js";
-import { zeige, frage, frageDateiname } from "./dialoge.js";
+import { zeige, frage, frageDateiname, platziere } from "./dialoge.js";
 import * as speicher from "./speicher.js";
 
 performance.mark("rudo-skript");
@@ -108,7 +108,8 @@ function zeigeBild() {
 // --- Calls into the core ------------------------------------------------------
 // One at a time: while one waits for a box, nothing else enters the core
 // (a tick then does nothing, as the desktop's guard has it).
-async function rufe(name, typen = [], werte = []) {
+let ergebnis;  // what the last call returned
+async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   if (beschaeftigt || !kern) return false;
   beschaeftigt = true;
   // A tick marks the page busy only when it opens a box (most ticks are
@@ -117,7 +118,7 @@ async function rufe(name, typen = [], werte = []) {
   const anfang = Date.now();
   geoeffnet.clear();
   try {
-    await kern.ccall(name, null, typen, werte, { async: true });
+    ergebnis = await kern.ccall(name, rueckgabe, typen, werte, { async: true });
   } finally {
     beschaeftigt = false;
     if (document.body.dataset.beschaeftigt !== "0") document.body.dataset.beschaeftigt = "0";
@@ -346,6 +347,54 @@ $("Feld").addEventListener("mousemove", (e) => {
   const ort = ortAufDemRaum(e);
   if (ort && "feld" in ort) kern._rudo_feld_bewegung(ort.feld);
 });
+
+// --- The goal dialog "Ziel definieren" -------------------------------------------
+// The controls are the page's; "Durchsuchen" and "OK" are the core's.
+const ziel = { bewegt: 0, neueDatei: false };
+function zeigeZielOrt() {
+  const x = Number($("ZielHScroll1").value), y = Number($("ZielVScroll1").value);
+  const g = $("ZielPicture1").getContext("2d");
+  g.fillStyle = "#fff";
+  g.fillRect(0, 0, 80, 80);
+  g.fillStyle = "#000";
+  g.fillRect(4 * x, 4 * y, 4, 4);
+  $("ZielLabel1").textContent = `X=${x} Y=${y}`;
+}
+$("ZielHScroll1").addEventListener("input", () => { ziel.bewegt |= 1; zeigeZielOrt(); });
+$("ZielVScroll1").addEventListener("input", () => { ziel.bewegt |= 2; zeigeZielOrt(); });
+$("ZielHScroll2").addEventListener("input", () => { ziel.bewegt |= 4; $("ZielLabel2").textContent = $("ZielHScroll2").value; });
+$("UmgebungZiel").addEventListener("click", () => {
+  if (beschaeftigt || !kern) return;
+  schliesseMenues();
+  const [ortAn, x, y, punkteAn, punkte, raumAn] = kern.zielStand().split(",").map(Number);
+  $("ZielCheck1").checked = !!ortAn;
+  $("ZielCheck2").checked = !!punkteAn;
+  $("ZielCheck3").checked = !!raumAn;
+  // A goal from a file may lie outside a bar's range: the bar shows the nearest value.
+  $("ZielHScroll1").value = String(x);
+  $("ZielVScroll1").value = String(y);
+  $("ZielHScroll2").value = String(punkte);
+  $("ZielText1").value = kern.zielDatei();
+  Object.assign(ziel, { bewegt: 0, neueDatei: false });
+  zeigeZielOrt();
+  $("ZielLabel2").textContent = $("ZielHScroll2").value;
+  const d = $("ZielDefination");
+  d.showModal();
+  platziere(d, -1);
+});
+$("ZielCommand1").addEventListener("click", async () => {
+  if (await rufe("rudo_ziel_durchsuchen", [], [], "string") && ergebnis) {
+    $("ZielText1").value = ergebnis;
+    ziel.neueDatei = true;
+  }
+});
+$("ZielDefination").addEventListener("submit", async (e) => {
+  e.preventDefault();
+  const werte = [$("ZielCheck1").checked, $("ZielCheck2").checked, $("ZielCheck3").checked,
+    $("ZielHScroll1").value, $("ZielVScroll1").value, $("ZielHScroll2").value, ziel.bewegt, ziel.neueDatei].map(Number);
+  if (await rufe("rudo_ziel_ok", werte.map(() => "number"), werte, "number") && ergebnis) $("ZielDefination").close();
+});
+$("ZielCommand3").addEventListener("click", () => $("ZielDefination").close());
 
 // --- Panel, keys ------------------------------------------------------------------
 for (const k of document.querySelectorAll("[data-knopf]")) k.addEventListener("click", () => knopf(Number(k.dataset.knopf)));
