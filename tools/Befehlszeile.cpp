@@ -113,6 +113,7 @@ std::string LiesProgramm(const std::string& datei, std::string& text) {
     std::string pfad;
     if (!PfadAusSystemName(datei, pfad)) return "Name mit Zeichen außerhalb von Windows-1252";
     if (LoadProgramm(pfad, text)) return "";
+    if (FremderVerweis(pfad)) return "Verweis eines anderen Benutzers";
     return GrundNichtLesbar(datei);
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <sstream>
+#include <unistd.h>
 
 #include "Befehlszeile.h"
 #include "Pruefung.h"
@@ -325,6 +326,26 @@ TEST_F(Befehl, UnlesbareDateienImOrdner) {
     EXPECT_EQ(Rufe({ordner.datei("r.raum"), abgabe + "c.programm", abgabe + "b.programm"}), 2);
     EXPECT_EQ(Zeilen(aus.str()).front(), "c.programm: nicht lesbar (keine gewöhnliche Datei)");
     EXPECT_EQ(Rufe({ordner.datei("r.raum"), abgabe + "b.programm"}), 0);
+}
+
+// In a folder the class may write, a pupil's link to a file outside (of
+// the teacher's, readable by the checker) is not followed: it is reported
+// in its place and nothing of the file it points to is run or shown.
+TEST_F(Befehl, FremderVerweisInDerAbgabe) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give a link to another user";
+    }
+    namespace fs = std::filesystem;
+    const std::string abgabe = ordner.datei("abgabe/");
+    fs::permissions(abgabe, fs::perms::all);
+    SchreibeAlles(ordner.datei("geheim.programm"), LeseAlles(abgabe + "b.programm"));
+    fs::create_symlink(ordner.datei("geheim.programm"), abgabe + "c.programm");
+    ASSERT_EQ(::lchown((abgabe + "c.programm").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Rufe({ordner.datei("r.raum"), ordner.datei("abgabe")}), 2);
+    EXPECT_EQ(Zeilen(aus.str()),
+              (std::vector<std::string>{Wand, "a.programm: Ziel nicht erreicht", Ziel, "b.programm: Ziel erreicht",
+                                        "c.programm: nicht lesbar (Verweis eines anderen Benutzers)",
+                                        "3 Programme, 1 erreicht, 2 nicht erreicht (davon 1 nicht lesbar)"}));
 }
 
 // Three rooms chained by their goals, made in one folder and then moved to
