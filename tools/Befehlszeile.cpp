@@ -51,6 +51,7 @@ const char* const Aufruf =
     "\n"
     "Rückgabewert: 0 alle erreicht, 1 mindestens eines nicht erreicht,\n"
     "  2 Aufruffehler oder eine Programmdatei nicht lesbar,\n"
+    "  3 Bild oder Bericht ließ sich am Ende nicht schreiben (die Ergebnisse sind vollständig),\n"
     "  128 + Nummer des Signals nach SIGINT, SIGTERM, SIGHUP oder SIGPIPE.\n";
 
 std::string Zitat(const std::string& s) { return "\u201E" + Einzeilig(s) + "\u201C"; }
@@ -124,6 +125,9 @@ std::string LiesProgramm(const std::string& datei, std::string& text) {
 // again).
 bool Schreibbar(const std::string& name) {
     struct stat st {};
+    // A link that leads nowhere (or in a loop) names no file the save could
+    // replace; it fails at the end, so it fails here.
+    if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(name.c_str(), &st) != 0) return false;
     if (::stat(name.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
         const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -210,11 +214,12 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             fehler << "rudo-pruefen: --bild geht nur mit genau einem Programm.\n";
             return 2;
         }
-        if (!PfadAusSystemName(bild, bildPfad) || !Schreibbar(bild))
+        if (!PfadAusSystemName(bild, bildPfad) || FremderVerweis(bildPfad) || !Schreibbar(bild))
             return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
     }
     std::string berichtPfad;
-    if (!bericht.empty() && (!PfadAusSystemName(bericht, berichtPfad) || !Schreibbar(bericht)))
+    if (!bericht.empty() &&
+        (!PfadAusSystemName(bericht, berichtPfad) || FremderVerweis(berichtPfad) || !Schreibbar(bericht)))
         return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
 
     // With --json the text lines go nowhere; the document follows the runs.
@@ -251,10 +256,17 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
     if (json) aus << JsonDokument(klasse);
     aus.flush();
 
-    if (!bildPfad.empty() && klasse.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder())))
-        return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
-    if (!berichtPfad.empty() && !SchreibeDateiSicher(berichtPfad, BerichtHtml(klasse)))
-        return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
+    // What the check before the runs could not foresee (the folder made
+    // read-only meanwhile, the target replaced): the results stand on stdout
+    // complete, so the status tells it apart from an unreadable program.
+    if (!bildPfad.empty() && klasse.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder()))) {
+        Fehler(fehler, "Das Bild " + Zitat(bild) + " konnte am Ende nicht geschrieben werden.");
+        return 3;
+    }
+    if (!berichtPfad.empty() && !SchreibeDateiSicher(berichtPfad, BerichtHtml(klasse))) {
+        Fehler(fehler, "Der Bericht " + Zitat(bericht) + " konnte am Ende nicht geschrieben werden.");
+        return 3;
+    }
     if (klasse.nichtLesbar > 0) return 2;
     return klasse.erreicht == klasse.anzahl() ? 0 : 1;
 }

@@ -274,14 +274,24 @@ TEST_F(Befehl, AufrufUndDateifehler) {
         {"berichtIstOrdner", {"--bericht", ordner.datei("leer"), ordner.datei("r.raum"), ordner.datei("abgabe")},
          "Der Bericht"},
         {"berichtOhneName", {ordner.datei("r.raum"), ordner.datei("abgabe"), "--bericht"}, "--bericht braucht"},
+        {"bildInsLeere", {"--bild", ordner.datei("insleere"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
+         "Das Bild"},
+        {"berichtInsLeere", {"--bericht", ordner.datei("insleere"), ordner.datei("r.raum"), ordner.datei("abgabe")},
+         "Der Bericht"},
+        {"berichtImKreis", {"--bericht", ordner.datei("kreis"), ordner.datei("r.raum"), ordner.datei("abgabe")},
+         "Der Bericht"},
     };
+    std::filesystem::create_symlink(ordner.datei("leer/gibtsnicht"), ordner.datei("insleere"));
+    std::filesystem::create_symlink("kreis", ordner.datei("kreis"));
     SchreibeAlles(ordner.datei("alt.png"), "alt");
     std::filesystem::permissions(ordner.datei("alt.png"), std::filesystem::perms::owner_read);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Rufe(f.argumente), 2);
         EXPECT_NE(fehler.str().find(f.meldung), std::string::npos) << fehler.str();
+        EXPECT_EQ(aus.str(), "") << "found before any program runs";
     }
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.datei("leer")));
     // A picture that cannot be written is found before any program runs,
     // and the trial leaves nothing behind.
     Rufe({"--bild", ordner.datei("leer/x.png/"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")});
@@ -346,6 +356,30 @@ TEST_F(Befehl, FremderVerweisInDerAbgabe) {
               (std::vector<std::string>{Wand, "a.programm: Ziel nicht erreicht", Ziel, "b.programm: Ziel erreicht",
                                         "c.programm: nicht lesbar (Verweis eines anderen Benutzers)",
                                         "3 Programme, 1 erreicht, 2 nicht erreicht (davon 1 nicht lesbar)"}));
+}
+
+// A picture or a report aimed at a link another user put into a folder the
+// class may write is refused before any program runs; the file the link
+// points to stays as it was, and the link too.
+TEST_F(Befehl, ZielUeberFremdenVerweis) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give a link to another user";
+    }
+    namespace fs = std::filesystem;
+    const std::string geteilt = ordner.datei("geteilt/");
+    fs::create_directory(geteilt);
+    fs::permissions(geteilt, fs::perms::all);
+    SchreibeAlles(ordner.datei("fremd.html"), "bleibt");
+    fs::create_symlink(ordner.datei("fremd.html"), geteilt + "ziel");
+    ASSERT_EQ(::lchown((geteilt + "ziel").c_str(), 65534, 65534), 0);
+    for (const char* option : {"--bild", "--bericht"}) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(Rufe({option, geteilt + "ziel", ordner.datei("r.raum"), ordner.datei("abgabe/b.programm")}), 2);
+        EXPECT_EQ(aus.str(), "");
+        EXPECT_NE(fehler.str().find("kann nicht geschrieben werden"), std::string::npos) << fehler.str();
+        EXPECT_EQ(LeseAlles(ordner.datei("fremd.html")), "bleibt");
+        EXPECT_TRUE(fs::is_symlink(geteilt + "ziel"));
+    }
 }
 
 // Three rooms chained by their goals, made in one folder and then moved to
