@@ -263,7 +263,7 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
         Fehler(fehler, "Das Bild " + Zitat(bild) + " konnte am Ende nicht geschrieben werden.");
         return 3;
     }
-    if (!berichtPfad.empty() && !SchreibeDateiSicher(berichtPfad, BerichtHtml(klasse))) {
+    if (!berichtPfad.empty() && !SchreibeAusgabeSicher(berichtPfad, BerichtHtml(klasse))) {
         Fehler(fehler, "Der Bericht " + Zitat(bericht) + " konnte am Ende nicht geschrieben werden.");
         return 3;
     }

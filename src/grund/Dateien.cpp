@@ -187,22 +187,43 @@ bool PfadAusSystemName(const std::string& utf8, std::string& pfad1252) {
     return true;
 }
 
-bool LeseDatei(const std::string& pfad, std::string& inhalt) {
+namespace {
+
+// Opens a file to be read whole: -1 when it cannot be opened, is no plain
+// file or is larger than the bound (then not a byte of it is read).
+int OeffneZumLesen(const std::string& pfad, struct stat& st) {
     std::string name = SystemName(pfad);
-    if (!IstBrauchbar(name)) return false;
-    if (FolgeVerweisen(name) != Weg::Gut) return false;
+    if (!IstBrauchbar(name)) return -1;
+    if (FolgeVerweisen(name) != Weg::Gut) return -1;
     // Only plain files: a named pipe would block the open (hence O_NONBLOCK,
     // which changes nothing for a plain file), a device may never end. The
     // links are followed already; one put in their place now is not.
     int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0) return false;
-    struct stat st {};
-    // A larger file is refused before a byte of it is read.
+    if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
         static_cast<std::uintmax_t>(st.st_size) > GroessteLesbareDatei) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+bool Speichere(const std::string& pfad, const std::string& inhalt);
+
+} // namespace
+
+bool DateiLesbar(const std::string& pfad) {
+    struct stat st {};
+    const int fd = OeffneZumLesen(pfad, st);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool LeseDatei(const std::string& pfad, std::string& inhalt) {
+    struct stat st {};
+    const int fd = OeffneZumLesen(pfad, st);
+    if (fd < 0) return false;
     std::string daten;
     daten.reserve(static_cast<std::size_t>(st.st_size));
     char puffer[65536];
@@ -227,6 +248,14 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt) {
 }
 
 bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
+    return inhalt.size() <= GroessteLesbareDatei && Speichere(pfad, inhalt);
+}
+
+bool SchreibeAusgabeSicher(const std::string& pfad, const std::string& inhalt) { return Speichere(pfad, inhalt); }
+
+namespace {
+
+bool Speichere(const std::string& pfad, const std::string& inhalt) {
     std::string name = SystemName(pfad);
     if (!IstBrauchbar(name) || name.back() == '/') return false;
     // A symbolic link: the file it points to is replaced, the link stays. A
@@ -265,6 +294,8 @@ bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
     }
     return true;
 }
+
+} // namespace
 
 void EntferneVerwaisteTempDateien(const std::string& ordner) {
     const std::string name = SystemName(ordner);

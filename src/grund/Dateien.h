@@ -36,7 +36,16 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt);
 // user may write (a symbolic link is followed and stays, under the rule
 // above); anything else
 // fails and stays as it is. False on any failure.
+// Content larger than GroessteLesbareDatei is refused: the system would not
+// read it back.
 bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt);
+// The same for a file the system never reads back (the checker's class
+// report), of any size.
+bool SchreibeAusgabeSicher(const std::string& pfad, const std::string& inhalt);
+
+// Whether LeseDatei would read the file, as far as that shows without
+// reading it: it can be opened, is a plain file and within the bound.
+bool DateiLesbar(const std::string& pfad);
 
 // Removes from the folder `ordner` the temporary files that a save killed
 // part-way left behind: plain files whose names have the form of the
