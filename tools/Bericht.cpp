@@ -30,7 +30,9 @@ std::string Base64(const std::string& bytes) {
 // shows as \n), then escaped.
 std::string Anzeige(const std::string& utf8) { return HtmlText(Einzeilig(utf8)); }
 
-// The page's look on screen and on paper. A picture is shown small; a click
+// The page's look on screen and on paper. A long name or message without a
+// space wraps anywhere within its cell rather than widening the table. A
+// picture is shown small; a click
 // makes its cell the target, which shows it full size over the page, and
 // "Schließen" goes back to the row.
 const char* const Stil = R"(
@@ -42,9 +44,11 @@ h1 { font-size: 1.4em; margin: 0 0 .3em; }
 .zusammenfassung b { font-size: 1.3em; display: block; }
 table { border-collapse: collapse; width: 100%; }
 th, td { border: 1px solid #bbb; padding: .35em .5em; text-align: left; vertical-align: top; }
+td.name, td.meldungen { overflow-wrap: anywhere; }
+td.name { width: 25%; }
 th { background: #eee; }
 td.schritte { text-align: right; }
-td.name { font-family: "DejaVu Sans Mono", monospace; overflow-wrap: break-word; }
+td.name { font-family: "DejaVu Sans Mono", monospace; }
 tr.erreicht td.ergebnis { background: #d8f0d8; }
 tr.nicht-erreicht td.ergebnis { background: #f6dada; }
 tr.nicht-lesbar td.ergebnis { background: #e4e4e4; }
@@ -77,7 +81,7 @@ void Zeilen(std::string& html, const Programmergebnis& p, int nummer) {
     html += "<tr id=\"p" + n + "\" class=\"" + klasse + "\">\n<td class=\"name\">" + name + "</td>\n";
     html += "<td class=\"ergebnis\">";
     html += !lesbar ? "nicht lesbar (" + HtmlText(p.grund) + ")" : p.lauf.erreicht ? "Ziel erreicht" : "Ziel nicht erreicht";
-    html += "</td>\n<td>";
+    html += "</td>\n<td class=\"meldungen\">";
     if (lesbar && !p.lauf.meldungen.empty()) {
         html += "<ul class=\"meldungen\">";
         for (const Meldung& m : p.lauf.meldungen) {
@@ -85,7 +89,7 @@ void Zeilen(std::string& html, const Programmergebnis& p, int nummer) {
             if (m.mitStelle)
                 html += "<br>Zeile " + std::to_string(m.stelle.zeile) + ", Zeichen " + std::to_string(m.stelle.von) +
                         "\u2013" + std::to_string(m.stelle.bis) + ": <code>" +
-                        Anzeige(Utf8Aus1252(m.stelle.text)) + "</code>";
+                        Anzeige(Utf8Aus1252(m.stelle.text)) + "</code>" + (m.stelle.gekuerzt ? " (gekürzt)" : "");
             html += "</li>";
         }
         html += "</ul>";

@@ -19,6 +19,7 @@ Json MeldungJson(const Meldung& m) {
         j["von"] = m.stelle.von;
         j["bis"] = m.stelle.bis;
         j["markiert"] = Utf8Aus1252(m.stelle.text);
+        if (m.stelle.gekuerzt) j["gekuerzt"] = true;
     }
     return j;
 }

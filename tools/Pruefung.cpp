@@ -61,7 +61,7 @@ private:
         aus_ << Einzeilig(m.titel) << ": " << Einzeilig(m.text) << '\n';
         if (m.mitStelle)
             aus_ << "  Zeile " << m.stelle.zeile << ", Zeichen " << m.stelle.von << "\u2013" << m.stelle.bis << ": \""
-                 << Einzeilig(Utf8Aus1252(m.stelle.text)) << "\"\n";
+                 << Einzeilig(Utf8Aus1252(m.stelle.text)) << (m.stelle.gekuerzt ? "\" (gekürzt)\n" : "\"\n");
     }
 
     std::ostream& aus_;
@@ -263,7 +263,8 @@ Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t 
     }
     stelle.von = static_cast<int32_t>(s - zeilenAnfang + 1);
     stelle.bis = l > 0 ? static_cast<int32_t>(s - zeilenAnfang + l) : stelle.von;
-    stelle.text = programm.substr(s, l);
+    stelle.gekuerzt = l > LaengsterAuszug;
+    stelle.text = programm.substr(s, std::min(l, LaengsterAuszug));
     return stelle;
 }
 

@@ -37,11 +37,15 @@ Rasterbild ZeichneRaum(const Raummodell& raum, const Bilder& bilder);
 // The selection of a parser error as a line of the program text.
 // Characters are counted from 1 within the line; `bis` is the last selected
 // character (equal to `von` when only the caret stands there).
+// At most LaengsterAuszug bytes of the selection are kept: a pupil's error
+// may mark megabytes, and every output quotes it.
+constexpr std::size_t LaengsterAuszug = 200;
 struct Textstelle {
     int32_t zeile = 1;
     int32_t von = 1;
     int32_t bis = 1;
-    std::string text;  // the selected bytes
+    std::string text;       // the selected bytes, the first LaengsterAuszug of them
+    bool gekuerzt = false;  // the selection was longer than `text`
 };
 Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t laenge);
 

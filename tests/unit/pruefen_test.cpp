@@ -10,6 +10,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Befehlszeile.h"
 #include "Pruefung.h"
 #include "grund/Dateien.h"
@@ -379,6 +381,41 @@ TEST_F(Befehl, ZielUeberFremdenVerweis) {
         EXPECT_NE(fehler.str().find("kann nicht geschrieben werden"), std::string::npos) << fehler.str();
         EXPECT_EQ(LeseAlles(ordner.datei("fremd.html")), "bleibt");
         EXPECT_TRUE(fs::is_symlink(geteilt + "ziel"));
+    }
+}
+
+// A name used twice marks the whole second name: of a name of megabytes,
+// every output quotes only the first LaengsterAuszug characters, says that
+// it cut them, and stays small.
+TEST_F(Befehl, LangeMarkierungWirdGekuerzt) {
+    for (const std::size_t laenge : {pruefen::LaengsterAuszug, pruefen::LaengsterAuszug + 1, std::size_t{3000000}}) {
+        SCOPED_TRACE(laenge);
+        const std::string name(laenge, 'a');
+        const std::string datei = ordner.datei("abgabe/doppelt.programm");
+        SchreibeAlles(datei, Programm({":VARIABLEN", name, name, ":START"}));
+        const bool gekuerzt = laenge > pruefen::LaengsterAuszug;
+        const std::string auszug(std::min(laenge, pruefen::LaengsterAuszug), 'a');
+
+        const std::string bericht = ordner.datei("bericht.html");
+        EXPECT_EQ(Rufe({"--bericht", bericht, ordner.datei("r.raum"), datei}), 1);
+        const std::string stelle = "  Zeile 3, Zeichen 1\u2013" + std::to_string(laenge) + ": \"" + auszug + "\"" +
+                                   (gekuerzt ? " (gekürzt)" : "");
+        EXPECT_EQ(Zeilen(aus.str()).at(1), stelle);
+        EXPECT_LT(aus.str().size(), 1000u);
+        const std::string html = LeseAlles(bericht);
+        EXPECT_NE(html.find("<code>" + auszug + "</code>" + (gekuerzt ? " (gekürzt)" : "") + "</li>"), std::string::npos);
+        EXPECT_LT(html.size(), 100000u);
+
+        EXPECT_EQ(Rufe({"--json", ordner.datei("r.raum"), datei}), 1);
+        EXPECT_LT(aus.str().size(), 5000u);
+        const auto j = nlohmann::json::parse(aus.str());
+        const auto& m = j.at("programme").at(0).at("meldungen").at(0);
+        EXPECT_EQ(m.at("markiert"), auszug);
+        EXPECT_EQ(m.at("bis"), laenge);
+        EXPECT_EQ(m.contains("gekuerzt"), gekuerzt);
+        if (gekuerzt) {
+            EXPECT_EQ(m.at("gekuerzt"), true);
+        }
     }
 }
 
