@@ -47,7 +47,7 @@ const char* const Aufruf =
     "Ausgabe: je Programm seine Meldungen und die Zeile \"DATEI: Ziel erreicht\",\n"
     "  \"DATEI: Ziel nicht erreicht\" oder \"DATEI: nicht lesbar (GRUND)\", am Ende\n"
     "  \"N Programme, R erreicht, F nicht erreicht\". Steuerzeichen in Namen und\n"
-    "  Meldungen erscheinen als \\n, \\r, \\t, \\xNN.\n"
+    "  Meldungen erscheinen als \\n, \\r, \\t, \\xNN, \\uXXXX, ein Backslash als \\\\.\n"
     "\n"
     "Rückgabewert: 0 alle erreicht, 1 mindestens eines nicht erreicht,\n"
     "  2 Aufruffehler oder eine Programmdatei nicht lesbar,\n"

@@ -292,8 +292,15 @@ std::string Einzeilig(const std::string& text) {
             else if (z == '\t' && laenge) aus += "\\t";
             else aus += std::string("\\x") + Ziffern[byte >> 4] + Ziffern[byte & 15];
             ++pos;
-        } else if (z >= 0x80 && z <= 0x9F) {
-            aus += std::string("\\u00") + Ziffern[z >> 4] + Ziffern[z & 15];
+        } else if (z == '\\') {
+            // Doubled, so that an escape in the output always comes from one.
+            aus += "\\\\";
+            ++pos;
+        } else if ((z >= 0x80 && z <= 0x9F) || (z >= 0x202A && z <= 0x202E) || (z >= 0x2066 && z <= 0x2069)) {
+            // The C1 controls, and the bidirectional controls that would
+            // reorder what a terminal shows after them.
+            aus += std::string("\\u") + Ziffern[(z >> 12) & 15] + Ziffern[(z >> 8) & 15] + Ziffern[(z >> 4) & 15] +
+                   Ziffern[z & 15];
             pos += laenge;
         } else {
             aus.append(text, pos, laenge);

@@ -51,8 +51,10 @@ Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t 
 
 // `text` (UTF-8, or a file name's bytes) for one line of output: line
 // breaks and tabs as \n, \r, \t, the other control characters and every byte
-// that is not part of valid UTF-8 as \xNN, the controls U+0080..U+009F as
-// \u0080..\u009F. A name or message can then never start a line of its own.
+// that is not part of valid UTF-8 as \xNN, the controls U+0080..U+009F and
+// the bidirectional controls U+202A..U+202E, U+2066..U+2069 as \uXXXX, a
+// backslash as \\. A name or message can then never start a line of its
+// own, reorder the line, or pass for another one.
 std::string Einzeilig(const std::string& text);
 
 // `bytes` unchanged when they are valid UTF-8, else read as Windows-1252:

@@ -461,7 +461,16 @@ TEST(Ausgabe, EinzeiligeNamenUndMeldungen) {
         {"T\xC3\xBCr1 \xE2\x80\x9E\xE2\x80\x9C", "T\xC3\xBCr1 \xE2\x80\x9E\xE2\x80\x9C"},  // kept as it is
         {"\xC2\x85next", "\\u0085next"},       // NEL, a line break to some terminals
         {"\xFF\xE6\x97", "\\xff\\xe6\\x97"},  // not UTF-8: a bad byte, a cut sequence
-        {"C:\\Rudo\\raum.raum", "C:\\Rudo\\raum.raum"},
+        // A backslash is doubled: a name with a backslash and an n no
+        // longer prints like one with a line break.
+        {"C:\\Rudo\\raum.raum", "C:\\\\Rudo\\\\raum.raum"},
+        {"a\\nb", "a\\\\nb"},
+        {"\\x41", "\\\\x41"},
+        // Bidirectional controls, which reorder what a terminal shows: the
+        // first and last of both ranges, and their neighbours kept.
+        {"a\xE2\x80\xAA" "b\xE2\x80\xAE" "c", "a\\u202ab\\u202ec"},
+        {"\xE2\x81\xA6x\xE2\x81\xA9", "\\u2066x\\u2069"},
+        {"\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(pruefen::Einzeilig(ein), aus) << ein;
 }
