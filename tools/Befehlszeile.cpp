@@ -16,6 +16,7 @@
 #include "JsonAusgabe.h"
 #include "Pruefung.h"
 #include "PngDatei.h"
+#include "Textausgabe.h"
 #include "grund/Dateien.h"
 #include "grund/Version.h"
 #include "editor/Programmdatei.h"
@@ -238,21 +239,18 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
         std::string programm;
         p.grund = LiesProgramm(d, programm);
         if (!p.grund.empty()) {
-            text << Einzeilig(p.name) << ": nicht lesbar (" << p.grund << ")\n";
+            SchreibeErgebnis(text, p.name, p.grund, false);
             ++klasse.nichtLesbar;
         } else {
             p.lauf = pruefer.Pruefe(raum.m, programm, protokoll);
-            text << Einzeilig(p.name) << (p.lauf.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
+            SchreibeErgebnis(text, p.name, "", p.lauf.erreicht);
             if (p.lauf.erreicht) ++klasse.erreicht;
             letzter = p.lauf.ende;
             if (!berichtPfad.empty()) p.bild = PngBytes(ZeichneRaum(p.lauf.ende, StandardBilder()));
         }
         klasse.programme.push_back(std::move(p));
     }
-    text << klasse.anzahl() << " Programme, " << klasse.erreicht << " erreicht, " << klasse.nichtErreicht()
-         << " nicht erreicht";
-    if (klasse.nichtLesbar > 0) text << " (davon " << klasse.nichtLesbar << " nicht lesbar)";
-    text << '\n';
+    SchreibeZusammenfassung(text, klasse.anzahl(), klasse.erreicht, klasse.nichtLesbar);
     if (json) aus << JsonDokument(klasse);
     aus.flush();
 

@@ -13,6 +13,7 @@
 #include "room/Raumdatei.h"
 #include "room/Roboter.h"
 #include "Signale.h"
+#include "Textausgabe.h"
 
 namespace rudo::pruefen {
 
@@ -57,12 +58,7 @@ public:
     }
 
 private:
-    void Schreibe(const Meldung& m) {
-        aus_ << Einzeilig(m.titel) << ": " << Einzeilig(m.text) << '\n';
-        if (m.mitStelle)
-            aus_ << "  Zeile " << m.stelle.zeile << ", Zeichen " << m.stelle.von << "\u2013" << m.stelle.bis << ": \""
-                 << Einzeilig(Utf8Aus1252(m.stelle.text)) << (m.stelle.gekuerzt ? "\" (gekürzt)\n" : "\"\n");
-    }
+    void Schreibe(const Meldung& m) { SchreibeMeldung(aus_, m); }
 
     std::ostream& aus_;
     const std::string& programm_;
