@@ -164,24 +164,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     std::size_t erwarteteZeilen = 1;  // the summary
     for (const std::string& t : texte) {
         meldungen.str("");
-        Programmergebnis p;
-        p.name = name;
-        p.lauf = pruefer.Pruefe(start, t, false);
+        Laufergebnis lauf = pruefer.Pruefe(start, t, false);
+        Programmergebnis p = AusDemLauf(name, lauf);
         text << meldungen.str();
-        SchreibeErgebnis(text, p.name, "", p.lauf.erreicht);
-        for (const Meldung& m : p.lauf.meldungen) erwarteteZeilen += m.mitStelle ? 2 : 1;
+        SchreibeErgebnis(text, p.name, "", p.erreicht);
+        for (const Meldung& m : p.meldungen) erwarteteZeilen += m.mitStelle ? 2 : 1;
         ++erwarteteZeilen;
-        if (p.lauf.erreicht) ++klasse.erreicht;
-        klasse.programme.push_back(std::move(p));
+        klasse.Dazu(std::move(p));
     }
     Programmergebnis fehlt;
     fehlt.name = name;
     fehlt.grund = "nicht vorhanden";
     SchreibeErgebnis(text, fehlt.name, fehlt.grund, false);
     ++erwarteteZeilen;
-    ++klasse.nichtLesbar;
-    klasse.programme.push_back(std::move(fehlt));
-    SchreibeZusammenfassung(text, klasse.anzahl(), klasse.erreicht, klasse.nichtLesbar);
+    klasse.Dazu(std::move(fehlt));
+    const Zaehlung& z = klasse.zaehlung;
+    SchreibeZusammenfassung(text, z.anzahl, z.erreicht, z.nichtLesbar);
 
     // Text: one line for each thing, and a result line only where a result is.
     const std::vector<std::string> zeilen = Zeilen(text.str());

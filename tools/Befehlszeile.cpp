@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include <fcntl.h>
@@ -223,41 +224,51 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
         (!PfadAusSystemName(bericht, berichtPfad) || FremderVerweis(berichtPfad) || !Schreibbar(bericht)))
         return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
 
-    // With --json the text lines go nowhere; the document follows the runs.
+    // With --json the text lines go nowhere; the document takes their place.
     std::ostream nichts(nullptr);
     std::ostream& text = json ? nichts : aus;
     Pruefer pruefer(text);
     if (!pruefer.Bereit()) return Fehler(fehler, "Es konnte kein temporärer Ordner angelegt werden.");
     pruefer.SetzeRaumordner(OrdnerDerDatei(raumPfad));
 
+    // Each result is written as soon as it is made; only the report keeps
+    // the results (what it shows of them) until the end, and --bild the
+    // last room.
     Klassenergebnis klasse;
     klasse.raum = fs::path(frei[0]).filename().string();
+    Zaehlung zaehlung;
+    std::optional<JsonAusgabe> jsonAusgabe;
+    if (json) jsonAusgabe.emplace(aus, klasse.raum);
     Raummodell letzter = raum.m;
     for (const auto& d : dateien) {
-        Programmergebnis p;
-        p.name = fs::path(d).filename().string();
+        const std::string name = fs::path(d).filename().string();
         std::string programm;
-        p.grund = LiesProgramm(d, programm);
-        if (!p.grund.empty()) {
-            SchreibeErgebnis(text, p.name, p.grund, false);
-            ++klasse.nichtLesbar;
+        Programmergebnis p;
+        const std::string grund = LiesProgramm(d, programm);
+        if (!grund.empty()) {
+            p.name = name;
+            p.grund = grund;
         } else {
-            p.lauf = pruefer.Pruefe(raum.m, programm, protokoll);
-            SchreibeErgebnis(text, p.name, "", p.lauf.erreicht);
-            if (p.lauf.erreicht) ++klasse.erreicht;
-            letzter = p.lauf.ende;
-            if (!berichtPfad.empty()) p.bild = PngBytes(ZeichneRaum(p.lauf.ende, StandardBilder()));
+            Laufergebnis lauf = pruefer.Pruefe(raum.m, programm, protokoll);
+            p = AusDemLauf(name, lauf);
+            if (!bildPfad.empty()) letzter = lauf.ende;
+            if (!berichtPfad.empty()) p.bild = PngBytes(ZeichneRaum(lauf.ende, StandardBilder()));
         }
-        klasse.programme.push_back(std::move(p));
+        std::string().swap(programm);
+        SchreibeErgebnis(text, p.name, p.grund, p.erreicht);
+        if (jsonAusgabe) jsonAusgabe->Programm(p);
+        zaehlung.Zaehle(p);
+        if (!berichtPfad.empty()) klasse.programme.push_back(std::move(p));
     }
-    SchreibeZusammenfassung(text, klasse.anzahl(), klasse.erreicht, klasse.nichtLesbar);
-    if (json) aus << JsonDokument(klasse);
+    klasse.zaehlung = zaehlung;
+    SchreibeZusammenfassung(text, zaehlung.anzahl, zaehlung.erreicht, zaehlung.nichtLesbar);
+    if (jsonAusgabe) jsonAusgabe->Ende(zaehlung);
     aus.flush();
 
     // What the check before the runs could not foresee (the folder made
     // read-only meanwhile, the target replaced): the results stand on stdout
     // complete, so the status tells it apart from an unreadable program.
-    if (!bildPfad.empty() && klasse.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder()))) {
+    if (!bildPfad.empty() && zaehlung.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder()))) {
         Fehler(fehler, "Das Bild " + Zitat(bild) + " konnte am Ende nicht geschrieben werden.");
         return 3;
     }
@@ -265,8 +276,8 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
         Fehler(fehler, "Der Bericht " + Zitat(bericht) + " konnte am Ende nicht geschrieben werden.");
         return 3;
     }
-    if (klasse.nichtLesbar > 0) return 2;
-    return klasse.erreicht == klasse.anzahl() ? 0 : 1;
+    if (zaehlung.nichtLesbar > 0) return 2;
+    return zaehlung.erreicht == zaehlung.anzahl ? 0 : 1;
 }
 
 } // namespace rudo::pruefen

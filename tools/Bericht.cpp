@@ -77,14 +77,14 @@ void Zeilen(std::string& html, const Programmergebnis& p, int nummer) {
     const std::string n = std::to_string(nummer);
     const std::string name = Anzeige(AlsUtf8(p.name));
     const bool lesbar = p.grund.empty();
-    const char* klasse = !lesbar ? "nicht-lesbar" : p.lauf.erreicht ? "erreicht" : "nicht-erreicht";
+    const char* klasse = !lesbar ? "nicht-lesbar" : p.erreicht ? "erreicht" : "nicht-erreicht";
     html += "<tr id=\"p" + n + "\" class=\"" + klasse + "\">\n<td class=\"name\">" + name + "</td>\n";
     html += "<td class=\"ergebnis\">";
-    html += !lesbar ? "nicht lesbar (" + HtmlText(p.grund) + ")" : p.lauf.erreicht ? "Ziel erreicht" : "Ziel nicht erreicht";
+    html += !lesbar ? "nicht lesbar (" + HtmlText(p.grund) + ")" : p.erreicht ? "Ziel erreicht" : "Ziel nicht erreicht";
     html += "</td>\n<td class=\"meldungen\">";
-    if (lesbar && !p.lauf.meldungen.empty()) {
+    if (lesbar && !p.meldungen.empty()) {
         html += "<ul class=\"meldungen\">";
-        for (const Meldung& m : p.lauf.meldungen) {
+        for (const Meldung& m : p.meldungen) {
             html += "<li><b>" + Anzeige(m.titel) + ":</b> " + Anzeige(m.text);
             if (m.mitStelle)
                 html += "<br>Zeile " + std::to_string(m.stelle.zeile) + ", Zeichen " + std::to_string(m.stelle.von) +
@@ -94,7 +94,7 @@ void Zeilen(std::string& html, const Programmergebnis& p, int nummer) {
         }
         html += "</ul>";
     }
-    html += "</td>\n<td class=\"schritte\">" + (lesbar ? std::to_string(p.lauf.schritte) : std::string("\u2013")) +
+    html += "</td>\n<td class=\"schritte\">" + (lesbar ? std::to_string(p.schritte) : std::string("\u2013")) +
             "</td>\n<td>";
     if (lesbar && !p.bild.empty())
         html += "<div class=\"bild\" id=\"bild" + n + "\"><a href=\"#bild" + n +
@@ -129,10 +129,11 @@ std::string BerichtHtml(const Klassenergebnis& k) {
     html += "<h1>RUDO: Ergebnisse im Raum " + raum + "</h1>\n";
     html += "<p class=\"unter\">geprüft mit rudo-pruefen " + std::string(RudoVersion) + "</p>\n";
     html += "<ul class=\"zusammenfassung\">\n";
-    const std::pair<int, const char*> zahlen[] = {{k.anzahl(), "Programme"},
-                                                  {k.erreicht, "erreicht"},
-                                                  {k.nichtErreicht(), "nicht erreicht"},
-                                                  {k.nichtLesbar, "davon nicht lesbar"}};
+    const Zaehlung& z = k.zaehlung;
+    const std::pair<int, const char*> zahlen[] = {{z.anzahl, "Programme"},
+                                                  {z.erreicht, "erreicht"},
+                                                  {z.nichtErreicht(), "nicht erreicht"},
+                                                  {z.nichtLesbar, "davon nicht lesbar"}};
     for (const auto& [zahl, text] : zahlen)
         html += "<li><b>" + std::to_string(zahl) + "</b>" + text + "</li>\n";
     html += "</ul>\n<table>\n<thead><tr><th>Programm</th><th>Ergebnis</th><th>Meldungen</th><th>Schritte</th>"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sys/stat.h>
 #include <sstream>
@@ -416,6 +417,62 @@ TEST_F(Befehl, LangeMarkierungWirdGekuerzt) {
         if (gekuerzt) {
             EXPECT_EQ(m.at("gekuerzt"), true);
         }
+    }
+}
+
+// The output as the checker writes it: once `merkmal` has been written, the
+// folder is changed (before the next program is read).
+class Beobachter : public std::stringbuf {
+public:
+    Beobachter(std::string merkmal, std::function<void()> tu) : merkmal_(std::move(merkmal)), tu_(std::move(tu)) {}
+
+protected:
+    int sync() override {
+        Sieh();
+        return 0;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const std::streamsize r = std::stringbuf::xsputn(s, n);
+        Sieh();
+        return r;
+    }
+    int_type overflow(int_type c) override {
+        const int_type r = std::stringbuf::overflow(c);
+        Sieh();
+        return r;
+    }
+
+private:
+    void Sieh() {
+        if (tu_ && str().find(merkmal_) != std::string::npos) {
+            tu_();
+            tu_ = nullptr;
+        }
+    }
+    std::string merkmal_;
+    std::function<void()> tu_;
+};
+
+// Each program's result is written as soon as its run has ended, in the
+// text lines and in the JSON document alike: a program file changed after
+// the first result has appeared is read in its changed form.
+TEST_F(Befehl, ErgebnisseSobaldSieFeststehen) {
+    const std::string abgabe = ordner.datei("abgabe/");
+    const std::string ziel = LeseAlles(abgabe + "b.programm");
+    const struct {
+        const char* option;
+        const char* merkmal;
+        const char* erreichtB;
+    } faelle[] = {{"--protokoll", "a.programm: Ziel nicht erreicht\n", "b.programm: Ziel erreicht"},
+                  {"--json", "\"datei\": \"a.programm\"", "\"erreicht\": true"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.option);
+        SchreibeAlles(abgabe + "b.programm", LeseAlles(abgabe + "a.programm"));
+        Beobachter puffer(f.merkmal, [&] { SchreibeAlles(abgabe + "b.programm", ziel); });
+        std::ostream beobachtet(&puffer);
+        std::ostringstream f2;
+        EXPECT_EQ(pruefen::Hauptprogramm({f.option, ordner.datei("r.raum"), ordner.datei("abgabe")}, beobachtet, f2), 1);
+        EXPECT_NE(puffer.str().find(f.erreichtB), std::string::npos) << puffer.str();
     }
 }
 
