@@ -124,8 +124,17 @@ std::string HtmlText(const std::string& text) {
 
 std::string BerichtHtml(const Klassenergebnis& k) {
     const std::string raum = Anzeige(AlsUtf8(k.raum));
-    std::string html = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>RUDO: " + raum +
-                       "</title>\n<style>" + Stil + "</style>\n</head>\n<body>\n";
+    // The page is made in one piece: room for it from the start, so that a
+    // class of thousands does not need it twice over while it grows.
+    std::size_t schaetzung = 4096;
+    for (const Programmergebnis& p : k.programme) {
+        schaetzung += 1024 + p.bild.size() / 3 * 4 + 3 * p.name.size();
+        for (const Meldung& m : p.meldungen) schaetzung += 64 + m.titel.size() + m.text.size() + 2 * m.stelle.text.size();
+    }
+    std::string html;
+    html.reserve(schaetzung);
+    html += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>RUDO: " + raum +
+            "</title>\n<style>" + Stil + "</style>\n</head>\n<body>\n";
     html += "<h1>RUDO: Ergebnisse im Raum " + raum + "</h1>\n";
     html += "<p class=\"unter\">geprüft mit rudo-pruefen " + std::string(RudoVersion) + "</p>\n";
     html += "<ul class=\"zusammenfassung\">\n";
