@@ -254,7 +254,6 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             if (!bildPfad.empty()) letzter = lauf.ende;
             if (!berichtPfad.empty()) p.bild = PngBytes(ZeichneRaum(lauf.ende, StandardBilder()));
         }
-        std::string().swap(programm);
         SchreibeErgebnis(text, p.name, p.grund, p.erreicht);
         if (jsonAusgabe) jsonAusgabe->Programm(p);
         zaehlung.Zaehle(p);

@@ -32,9 +32,8 @@ std::string Anzeige(const std::string& utf8) { return HtmlText(Einzeilig(utf8));
 
 // The page's look on screen and on paper. A long name or message without a
 // space wraps anywhere within its cell rather than widening the table. A
-// picture is shown small; a click
-// makes its cell the target, which shows it full size over the page, and
-// "Schließen" goes back to the row.
+// picture is shown small; a click makes its cell the target, which shows it
+// full size over the page, and "Schließen" goes back to the row.
 const char* const Stil = R"(
 body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 1.5em; color: #111; background: #fff; }
 h1 { font-size: 1.4em; margin: 0 0 .3em; }
@@ -45,10 +44,9 @@ h1 { font-size: 1.4em; margin: 0 0 .3em; }
 table { border-collapse: collapse; width: 100%; }
 th, td { border: 1px solid #bbb; padding: .35em .5em; text-align: left; vertical-align: top; }
 td.name, td.meldungen { overflow-wrap: anywhere; }
-td.name { width: 25%; }
 th { background: #eee; }
 td.schritte { text-align: right; }
-td.name { font-family: "DejaVu Sans Mono", monospace; }
+td.name { font-family: "DejaVu Sans Mono", monospace; width: 25%; }
 tr.erreicht td.ergebnis { background: #d8f0d8; }
 tr.nicht-erreicht td.ergebnis { background: #f6dada; }
 tr.nicht-lesbar td.ergebnis { background: #e4e4e4; }

@@ -312,16 +312,16 @@ void EntferneVerwaisteTempDateien(const std::string& ordner) {
     ::closedir(d);
 }
 
-// Vorhanden: the name is an existing file (a directory is no file).
-// Fehlt: the name is well formed but no file of that name exists, including
-// when a parent component is a plain file (ENOTDIR) or cannot be searched.
-// Ungueltig: the name cannot be looked up at all: empty, holding a NUL, a
-// component or the whole path too long, or a loop of symbolic links.
 bool FremderVerweis(const std::string& pfad) {
     std::string name = SystemName(pfad);
     return IstBrauchbar(name) && FolgeVerweisen(name) == Weg::Fremd;
 }
 
+// Vorhanden: the name is an existing file (a directory is no file).
+// Fehlt: the name is well formed but no file of that name exists, including
+// when a parent component is a plain file (ENOTDIR) or cannot be searched.
+// Ungueltig: the name cannot be looked up at all: empty, holding a NUL, a
+// component or the whole path too long, or a loop of symbolic links.
 DateiStatus NachsehenDatei(const std::string& pfad) {
     std::string name = SystemName(pfad);
     if (!IstBrauchbar(name)) return DateiStatus::Ungueltig;

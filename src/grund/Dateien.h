@@ -34,10 +34,9 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt);
 // `pfad` only when every byte is written and flushed: a failed save leaves
 // the old file intact. An existing target must be a plain file that this
 // user may write (a symbolic link is followed and stays, under the rule
-// above); anything else
-// fails and stays as it is. False on any failure.
-// Content larger than GroessteLesbareDatei is refused: the system would not
-// read it back.
+// above); anything else fails and stays as it is. Content larger than
+// GroessteLesbareDatei is refused: the system would not read it back.
+// False on any failure.
 bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt);
 // The same for a file the system never reads back (the checker's class
 // report), of any size.
