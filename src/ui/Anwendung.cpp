@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
 #include <QLabel>
 #include <QScreen>
@@ -69,11 +70,24 @@ int Auskunft(int argc, char** argv) {
             return 0;
         }
         if (!std::strcmp(argv[i], "--version")) {
-            std::printf("rudo %s\n", RudoVersion);
+            std::printf("rudo %s\n%s", RudoVersion, RudoLizenzZeilen);
             return 0;
         }
     }
     return -1;
+}
+
+// RUDO's robot for every window: the icons installed beside the program
+// (PREFIX/bin/rudo, PREFIX/share/icons/hicolor), else those of the icon
+// theme, which finds them under /usr and /usr/local.
+QIcon RudoSymbol() {
+    const QString hicolor = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/");
+    QIcon symbol;
+    for (const char* groesse : {"16x16", "22x22", "32x32", "48x48", "64x64", "128x128"}) {
+        const QString datei = hicolor + QLatin1String(groesse) + QStringLiteral("/apps/rudo.png");
+        if (QFileInfo::exists(datei)) symbol.addFile(datei);
+    }
+    return symbol.isNull() ? QIcon::fromTheme(QStringLiteral("rudo")) : symbol;
 }
 
 std::string Umgebung(const char* name) {
@@ -329,6 +343,10 @@ int Main(int argc, char** argv) {
     // pixels costs less than the wait.
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    // The desktop entry's id: docks and task bars group RUDO's windows under
+    // its launcher (X11 and Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.rudo.rudo"));
+    QApplication::setWindowIcon(RudoSymbol());
     // Qt spreads tall gradient fills (a scroll bar's first paint) over pooled
     // threads, one per core, that then idle for half a minute; the windows
     // here are small, so one helper thread is plenty.
