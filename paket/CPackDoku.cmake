@@ -3,7 +3,7 @@
 # Run by cpack after the staging install: each package gets its
 # usr/share/doc/<package>/copyright (debian/copyright), changelog.gz (with the
 # maintainer cpack packs for) and, for rudo, its lintian overrides
-# (debian/rudo.lintian-overrides).
+# (debian/<package>.lintian-overrides).
 find_program(gzip gzip REQUIRED)
 foreach(paar "programm|rudo" "pruefen|rudo-pruefen")
   string(REPLACE "|" ";" paar "${paar}")
@@ -24,8 +24,11 @@ foreach(paar "programm|rudo" "pruefen|rudo-pruefen")
   set(dateien "${doku}/copyright" "${doku}/changelog.gz")
   if(EXISTS "${CPACK_RUDO_QUELLEN}/debian/${paket}.lintian-overrides")
     file(MAKE_DIRECTORY "${wurzel}/share/lintian/overrides")
-    file(COPY_FILE "${CPACK_RUDO_QUELLEN}/debian/${paket}.lintian-overrides"
-         "${wurzel}/share/lintian/overrides/${paket}")
+    # Without the override for the Debian changelog, which these packages,
+    # native ones, do not have.
+    file(READ "${CPACK_RUDO_QUELLEN}/debian/${paket}.lintian-overrides" text)
+    string(REGEX REPLACE "(#[^\n]*\n)*[^\n]*initial-upload-closes-no-bugs[^\n]*\n" "" text "${text}")
+    file(WRITE "${wurzel}/share/lintian/overrides/${paket}" "${text}")
     list(APPEND dateien "${wurzel}/share/lintian/overrides/${paket}")
   endif()
   # Whatever the umask of the one who packs.

@@ -22,6 +22,13 @@ while(monate)
 endwhile()
 # The usage line of --help stands under ÜBERSICHT already.
 string(REGEX REPLACE "\n\\.SH BESCHREIBUNG\nAufruf:[^\n]*\n\\.(IP|PP)\n" "\n.SH BESCHREIBUNG\n" text "${text}")
+# The parts of --help that are sections of a man page become sections.
+string(REPLACE "\n.SS \"Optionen:\"\n" "\n.SH OPTIONEN\n" text "${text}")
+string(REPLACE "\n.SS \"Dateien:\"\n" "\n.SH DATEIEN\n" text "${text}")
+string(REGEX REPLACE "\n\\.PP\nAusgabe: ([^\n]*)\n\\.IP\n" "\n.SH AUSGABE\n\\1\n" text "${text}")
+string(REPLACE "\n.SH AUSGABE\nje " "\n.SH AUSGABE\nJe " text "${text}")
+# The exit codes of --help: the page has them as a section of their own.
+string(REGEX REPLACE "\n\\.PP\nRückgabewert:[^\n]*\n\\.IP\n([^.\n][^\n]*\n)*" "\n" text "${text}")
 string(FIND "${text}" "\n.SH " erste)
 if(erste LESS 0)
   message(FATAL_ERROR "${SEITE}: no section")

@@ -57,6 +57,7 @@ const char* const Aufruf =
     "Eine Datei *.raum wird nach dem Start als Raum geladen, eine Datei *.programm\n"
     "als Programm.\n"
     "\n"
+    "Optionen:\n"
     "  -h, --help     diese Hilfe zeigen und beenden\n"
     "      --version  die Version zeigen und beenden\n"
     "\n"
