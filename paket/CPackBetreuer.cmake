@@ -17,3 +17,9 @@ if(NOT CPACK_PACKAGE_CONTACT)
           "-DRUDO_BETREUER=\"Name <address>\" or set DEBFULLNAME and DEBEMAIL.")
 endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+
+# The files' dates in the packages: the release's time, unless the one who
+# builds sets SOURCE_DATE_EPOCH; two runs of cpack then give the same files.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_RUDO_AUSGABE_EPOCHE}")
+endif()

@@ -40,6 +40,15 @@ pruefe "cpack builds rudo-pruefen" test -f "$PRUEFEN"
 
 lintian_ohne_befund "$PROGRAMM" "$PRUEFEN"
 
+# cpack again, later and in another time zone: the same packages, byte for
+# byte. (Under the same umask: the modes of the members of the ar archive
+# CPack writes follow it, dpkg-buildpackage's do not.)
+(umask 077 && TZ=Pacific/Kiritimati DEBFULLNAME=${TESTBETREUER% <*} DEBEMAIL=$TESTADRESSE \
+   cpack --config "$BAU/CPackConfig.cmake" -B "$ARBEIT/nochmal") >"$ARBEIT/nochmal.log" 2>&1
+for p in "$PROGRAMM" "$PRUEFEN"; do
+  pruefe "a second cpack gives the same $(basename "$p")" cmp "$p" "$ARBEIT/nochmal/$(basename "$p")"
+done
+
 # The fields: the maintainer given, a homepage only where one is given, Qt's
 # German texts recommended, the checker suggesting the program.
 pruefe "the maintainer is the one given ($BETREUER)" test "$(dpkg-deb -f "$PROGRAMM" Maintainer)" = "$BETREUER"
