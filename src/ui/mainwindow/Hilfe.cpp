@@ -150,8 +150,8 @@ void UeberRudo(QWidget* eltern) {
                        "IRGENDEINE GARANTIE, sogar ohne die implizite Garantie der MARKTREIFE oder der "
                        "VERWENDBARKEIT FÜR EINEN BESTIMMTEN ZWECK. Einzelheiten stehen in der GNU "
                        "General Public License, die RUDO beiliegt (COPYING); sonst siehe "
-                       "<a href=\"https://www.gnu.org/licenses/\">https://www.gnu.org/licenses/</a>.</p>")
-            .arg(QString::fromLatin1(RudoVersion), QString::fromLatin1(RudoLizenz),
+                       "https://www.gnu.org/licenses/.</p>")
+            .arg(QString::fromLatin1(RudoVersion), QString::fromUtf8(RudoLizenz),
                  QString::fromUtf8(RudoCopyright)));
 }
 

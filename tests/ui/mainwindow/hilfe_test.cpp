@@ -184,8 +184,8 @@ private slots:
         form.Aktion(QString::fromUtf8("HilfeÜber"))->trigger();
         QCOMPARE(titel, QString::fromUtf8("Über RUDO"));
         QVERIFY(text.contains(QStringLiteral("RUDO ") + QString::fromLatin1(RudoVersion)));
-        QVERIFY(text.contains(QString::fromLatin1(RudoLizenz)));
-        QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
+        QVERIFY(text.contains(QString::fromUtf8(RudoLizenz)));
+        QVERIFY(text.contains(QString::fromUtf8("Version 3 oder später (GPL-3.0-or-later)")));
         QVERIFY(text.contains(QStringLiteral("Copyright 2026 Die RUDO-Entwickler")));
         QVERIFY(text.contains(QStringLiteral("OHNE IRGENDEINE GARANTIE")));
         QVERIFY(meldungen.gezeigt.empty());
