@@ -6,7 +6,8 @@
 # distributor's part written by paket/debian_einrichten.sh, then
 # dpkg-buildpackage -us -uc -b.
 #   debian_test.sh bau BAUORDNER       builds into BAUORDNER/paket-debian/a
-#   debian_test.sh pruefen BAUORDNER   lintian --pedantic on the .changes,
+#   debian_test.sh pruefen BAUORDNER   lintian --pedantic on the .changes
+#       and on the source package,
 #       the metadata with addresses, hardening, dbgsym packages, the same
 #       files as the build folder installs
 #   debian_test.sh gleich BAUORDNER    a second build in another folder,
@@ -78,6 +79,15 @@ pruefen)
   pruefe "the Debian changelog is 1.0.0-1" bash -c "zcat '$ARBEIT/x/usr/share/doc/rudo/changelog.Debian.gz' | head -1 | grep -q '^rudo (1.0.0-1) '"
   pruefe "debian/watch and debian/upstream/metadata name the addresses given" \
     bash -c "grep -qF '$WEB/freigaben' '$A/rudo-1.0.0/debian/watch' && grep -qxF 'Bug-Database: $WEB/fehler' '$A/rudo-1.0.0/debian/upstream/metadata'"
+  # The source package itself (debian/ beside an upstream archive of the
+  # rest): dpkg-source builds it, lintian --pedantic finds nothing.
+  Q=$ARBEIT/quelle
+  kopie "$Q/rudo-1.0.0"
+  (cd "$Q" && tar --exclude=rudo-1.0.0/debian -cJf rudo_1.0.0.orig.tar.xz rudo-1.0.0 &&
+   cd rudo-1.0.0 && bash paket/debian_einrichten.sh --betreuer "$TESTBETREUER" "${OPTIONEN[@]}" &&
+   dpkg-source -b .) >"$ARBEIT/quelle.log" 2>&1
+  pruefe "dpkg-source builds the source package" test -f "$Q/rudo_1.0.0-1.dsc" || cat "$ARBEIT/quelle.log"
+  [ -f "$Q/rudo_1.0.0-1.dsc" ] && lintian_ohne_befund "$Q/rudo_1.0.0-1.dsc"
   # The same files as an install of the build folder (the CPack packages'
   # content), the documentation aside, which each way writes its own.
   DESTDIR=$ARBEIT/install cmake --install "$BAU" --prefix /usr >/dev/null 2>&1
