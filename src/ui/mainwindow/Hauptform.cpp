@@ -75,8 +75,11 @@ void Hauptform::MenueBauen() {
     auto trenner = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(name); };
 
     QMenu* m1 = menue("M1", QStringLiteral("Umgebung"));
-    eintrag(m1, "Editirmodus", QStringLiteral("Editirmodus"))->setCheckable(true);
-    eintrag(m1, "UmgebungZiel", QStringLiteral("Ziel definieren"));
+    editirmodus_ = eintrag(m1, "Editirmodus", QStringLiteral("Editirmodus"));
+    editirmodus_->setCheckable(true);
+    connect(editirmodus_, &QAction::triggered, this, &Hauptform::EditirmodusGewaehlt);
+    connect(eintrag(m1, "UmgebungZiel", QStringLiteral("Ziel definieren")), &QAction::triggered,
+            this, &Hauptform::ZielGewaehlt);
     trenner(m1, "S1");
     connect(eintrag(m1, "Ende", QStringLiteral("Ende")), &QAction::triggered, this, &QWidget::close);
 
@@ -91,10 +94,14 @@ void Hauptform::MenueBauen() {
             this, [this] { befehle_.SpeichernAls(); });
 
     QMenu* m3 = menue("M3", QStringLiteral("Programm"));
-    eintrag(m3, "ProgrammNeu", QStringLiteral("Neu"));
-    eintrag(m3, "ProgrammLaden", QStringLiteral("Laden"));
-    eintrag(m3, "ProgrammSpeichern", QStringLiteral("Speichern"));
-    eintrag(m3, "ProgrammSpeichernAls", QStringLiteral("Speichern als"));
+    connect(eintrag(m3, "ProgrammNeu", QStringLiteral("Neu")), &QAction::triggered, this,
+            &Hauptform::ProgrammNeuGewaehlt);
+    connect(eintrag(m3, "ProgrammLaden", QStringLiteral("Laden")), &QAction::triggered, this,
+            &Hauptform::ProgrammLadenGewaehlt);
+    connect(eintrag(m3, "ProgrammSpeichern", QStringLiteral("Speichern")), &QAction::triggered,
+            this, &Hauptform::ProgrammSpeichernGewaehlt);
+    connect(eintrag(m3, "ProgrammSpeichernAls", QStringLiteral("Speichern als")),
+            &QAction::triggered, this, &Hauptform::ProgrammSpeichernAlsGewaehlt);
 
     QMenu* m4 = menue("M4", QStringLiteral("Bilder bearbeiten"));
     const char* const namen[] = {"BilderRUDO", "BilderPunkt", "BilderTür1", "BilderTür2"};
@@ -117,10 +124,6 @@ void Hauptform::MenueBauen() {
 Hilfe& Hauptform::HilfeFenster() {
     if (!hilfe_) hilfe_ = std::make_unique<Hilfe>(this);
     return *hilfe_;
-}
-
-QAction* Hauptform::Aktion(const QString& name) const {
-    return findChild<QAction*>(name);
 }
 
 void Hauptform::RasterAufbauen() {
@@ -164,7 +167,7 @@ void Hauptform::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();
         return;
     }
-    if (BeimSchliessen) BeimSchliessen();
+    emit Schliesst();
     if (hilfe_) hilfe_->close();
     ereignis->accept();
 }

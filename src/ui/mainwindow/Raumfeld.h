@@ -62,13 +62,14 @@ public:
     void ShowTuer2(int index) override;
     void ShowNix(int index) override;
 
+    QSize sizeHint() const override { return {FeldSeite, FeldSeite}; }
+
+signals:
     // The mouse on the room; the editing rules connect here and test the
     // edit mode themselves.
-    std::function<void(int index, Qt::MouseButton knopf)> BeiFeldMausDruck;
-    std::function<void(int index)> BeiFeldMausBewegung;
-    std::function<void(Balken art, int index, Qt::MouseButton knopf)> BeiBalkenMausDruck;
-
-    QSize sizeHint() const override { return {FeldSeite, FeldSeite}; }
+    void FeldMausDruck(int index, Qt::MouseButton knopf);
+    void FeldMausBewegung(int index);
+    void BalkenMausDruck(rudo::Balken art, int index, Qt::MouseButton knopf);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
