@@ -44,6 +44,8 @@ baue() {
    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b) >"$d/bau.log" 2>&1
   local status=$?
   [ $status -eq 0 ] || tail -40 "$d/bau.log"
+  # What the build left in the copy is not needed after it (150 MB).
+  rm -rf "$d/rudo-1.0.0/obj-"* "$d/rudo-1.0.0/debian/tmp" "$d/rudo-1.0.0/debian/.debhelper"
   return $status
 }
 
@@ -105,6 +107,7 @@ gleich)
   for p in rudo rudo-pruefen rudo-dbgsym rudo-pruefen-dbgsym; do
     pruefe "${p}_1.0.0-1_amd64.deb is the same, byte for byte" cmp "$A/${p}_1.0.0-1_amd64.deb" "$B/${p}_1.0.0-1_amd64.deb"
   done
+  rm -rf "$B"
   ;;
 *) echo "debian_test.sh bau|pruefen|gleich BAUORDNER" >&2; exit 2 ;;
 esac

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installed program (cmake --install of the build folder $1 into a
+# The installed program (cmake --install --strip of the build folder $1 into a
 # prefix of its own) under Xvfb with openbox: each of its three windows
 # names the desktop entry that was installed with it, as the window
 # manager and the docks read it (WM_CLASS against StartupWMClass,
@@ -12,7 +12,9 @@ set -uo pipefail
 . "$(dirname "$0")/../tests/e2e/hilfen.sh"
 BAU=$(readlink -f "$1")
 P=$ARBEIT/usr
-cmake --install "$BAU" --prefix "$P" >"$ARBEIT/install.log" 2>&1 || { cat "$ARBEIT/install.log"; echo "FAIL - cmake --install"; exit 1; }
+cmake --install "$BAU" --prefix "$P" --strip >"$ARBEIT/install.log" 2>&1 || { cat "$ARBEIT/install.log"; echo "FAIL - cmake --install --strip"; exit 1; }
+pruefe "cmake --install --strip installs the programs stripped" \
+  bash -c "file '$P/bin/rudo' '$P/bin/rudo-pruefen' | grep -c ', stripped' | grep -qx 2"
 EINTRAG=$(ls "$P"/share/applications/*.desktop)
 ID=$(basename "$EINTRAG" .desktop)
 KLASSE=$(sed -n 's/^StartupWMClass=//p' "$EINTRAG")
