@@ -74,4 +74,5 @@ for paar in "Hauptfenster:$HAUPT" "Programmfenster:$PROG" "Bedienungsschaltfläc
   pruefe "$name: the icon in every installed size ($groessen)" test "$groessen" = "16 22 32 48 64 128 "
   pruefe "$name: the 32 x 32 icon is the installed PNG" vergleiche_symbol "$w"
 done
+kill "$RUDO" 2>/dev/null; warte_ende "$RUDO"; RUDO=""
 exit $FEHLER
