@@ -9,7 +9,8 @@
 option(RUDO_HAERTUNG "Harden release builds as Debian does" ON)
 set(RUDO_HAERTUNG_CXX "")
 set(RUDO_HAERTUNG_LINK "")
-if(RUDO_HAERTUNG AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel|None)$")
+# Not for the browser page: WebAssembly has no such flags (emscripten).
+if(RUDO_HAERTUNG AND NOT EMSCRIPTEN AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel|None)$")
   find_program(RUDO_DPKG_BUILDFLAGS dpkg-buildflags)
   if(RUDO_DPKG_BUILDFLAGS)
     foreach(art CPPFLAGS CXXFLAGS LDFLAGS)
