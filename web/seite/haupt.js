@@ -20,7 +20,6 @@ let modusBits = 0;
 let bildDaten = null, bildAdresse = 0;
 const geoeffnet = new Set();  // files the picker put into the file system during a call
 const leinwand = $("Feld").getContext("2d");
-const editor = new Programmeditor($("Text1"), () => spaeterSichern());
 
 // --- What the core asks of the page -----------------------------------------
 const seite = {
@@ -104,6 +103,11 @@ function zeigeBild() {
   geaendert = null;
   leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
 }
+
+// The core compiles in the background while the page builds its editor;
+// it starts only once this page may be RUDO (see einzigeSeite).
+const kernGeladen = RudoKern({ seite });
+const editor = new Programmeditor($("Text1"), () => spaeterSichern());
 
 // --- Calls into the core ------------------------------------------------------
 // One at a time: while one waits for a box, nothing else enters the core
@@ -464,7 +468,7 @@ async function starte() {
     return;
   }
   performance.mark("rudo-eine-seite");
-  kern = await RudoKern({ seite });
+  kern = await kernGeladen;
   performance.mark("rudo-kern-geladen");
   let gespeichert = {};
   try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }
