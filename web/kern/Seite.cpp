@@ -237,8 +237,8 @@ public:
             if (b[i]) bits |= 1 << i;
         js_modus(bits);
     }
-    // The editor is read-only while locked, so nothing is undone from the copy.
-    void SichereProgrammtext(const std::string& text) override { kopie_ = text; }
+    // The editor is read-only while locked: no change needs undoing from a copy.
+    void SichereProgrammtext(const std::string&) override {}
     bool SaveSitzung() override { return Sitzung && Sitzung(); }
     int32_t Geschwindigkeit() override { return js_geschwindigkeit(); }
     void SetzeLabel1(const std::string& text) override {
@@ -250,7 +250,6 @@ public:
     const std::string& Label1() const { return label1_; }
 
 private:
-    std::string kopie_;
     std::string label1_ = "0";
 };
 
