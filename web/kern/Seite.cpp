@@ -90,6 +90,15 @@ EM_JS(void, js_text_setzen, (const char16_t* text, int laenge), {
 });
 EM_JS(void, js_auswahl, (int anker, int position), { Module.seite.auswahl(anker, position); });
 EM_JS(int, js_makiert, (), { return Module.seite.makiert(); });
+// The sprite editor, modal: the 100 pixels ("1" set, row by row) in,
+// the edited ones out (malloc'd) after "Speichern", 0 otherwise.
+EM_ASYNC_JS(char*, js_bildeditor, (const char* titel, const char* punkte), {
+    const p = await Module.seite.bildeditor(UTF8ToString(titel), UTF8ToString(punkte));
+    if (p === null || p === undefined) return 0;
+    const ziel = _malloc(p.length + 1);
+    stringToUTF8(p, ziel, p.length + 1);
+    return ziel;
+});
 EM_JS(void, js_palette_label, (const char* text), { Module.seite.paletteLabel(UTF8ToString(text)); });
 
 namespace rudo::seite {
@@ -342,6 +351,49 @@ public:
     }
     Raumbearbeitung& bearbeitung() { return bearbeitung_; }
 
+    // --- "Bilder bearbeiten" --------------------------------------------------
+    // The edit operation of sprite n (0 robot, 1 point, 2 door 1, 3 door 2):
+    // the working copy edited, on "Speichern" written to its file and taken
+    // as the sprite; then the cells that show it drawn anew (also after a
+    // cancel, which shows the unchanged picture).
+    bool BildBearbeiten(int n) {
+        if (n < 0 || n > 3) return false;
+        const BildEintrag& eintrag = BildTabelle()[static_cast<std::size_t>(n)];
+        Bild& sprite = modul_.*eintrag.bild;
+        modul_.BildEditor = sprite;
+        modul_.EditorTitel = eintrag.editorTitel;
+        std::string punkte;
+        for (std::size_t y = 0; y < 10; ++y)
+            for (std::size_t x = 0; x < 10; ++x) punkte += modul_.BildEditor[x][y] ? '1' : '0';
+        char* neu = js_bildeditor(modul_.EditorTitel.c_str(), punkte.c_str());
+        modul_.EditorGespeichert = neu != nullptr;
+        if (neu) {
+            for (std::size_t i = 0; i < 100 && neu[i]; ++i) modul_.BildEditor[i % 10][i / 10] = neu[i] == '1';
+            std::free(neu);
+        }
+        bool gespeichert = false;
+        if (modul_.EditorGespeichert) {
+            gespeichert = SchreibeBild(modul_.Datei(eintrag.datei), modul_.BildEditor, sprite);
+            // The old picture stays, in memory and in its file.
+            if (!gespeichert) meldungen_.Zeige("Beim Speichern des Bildes ist ein Fehler aufgetreten.", "Fehler");
+        }
+        bilder_ = {modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2};
+        const Raummodell& m = raum_.m;
+        if (n == 0) {
+            if (m.RoboterX >= 0 && m.RoboterX < 20 && m.RoboterY >= 0 && m.RoboterY < 20)
+                flaeche_.ShowRUDO(m.RoboterFeld(), m.RoboterRichtung);
+        } else {
+            const std::string* tags[] = {&TagPunkt, &TagTuer1, &TagTuer2};
+            for (int i = 0; i < FeldAnzahl; ++i) {
+                if (m.Tag[static_cast<std::size_t>(i)] != *tags[n - 1]) continue;
+                if (n == 1) flaeche_.ShowPunkt(i);
+                else if (n == 2) flaeche_.ShowTuer1(i);
+                else flaeche_.ShowTuer2(i);
+            }
+        }
+        return gespeichert;
+    }
+
     // --- The goal dialog "Ziel definieren" -----------------------------------
     // The goal as the dialog fills its controls from it.
     std::string ZielStand() const {
@@ -539,6 +591,11 @@ EMSCRIPTEN_KEEPALIVE void rudo_balken_maus(int art, int index, int taste) {
     if (anwendung)
         anwendung->bearbeitung().BalkenMouseDown(art == 0 ? rudo::Balken::LinksRechts : rudo::Balken::ObenUnten, index,
                                                  static_cast<rudo::Maustaste>(taste));
+}
+
+// "Bilder bearbeiten": 0 RUDO, 1 Punkt, 2 Tür1, 3 Tür2.
+EMSCRIPTEN_KEEPALIVE void rudo_bild_bearbeiten(int n) {
+    if (anwendung) anwendung->BildBearbeiten(n);
 }
 
 // The goal dialog's "Durchsuchen" and "OK" (may show a message).

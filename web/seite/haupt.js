@@ -91,6 +91,7 @@ const seite = {
   textSetzen(text) { editor.setzeText(text); },
   auswahl(anker, position) { editor.auswahl(anker, position); },
   makiert: () => makiert,
+  bildeditor: (titel, punkte) => bildeditor(titel, punkte),
   paletteLabel(text) { $("PaletteLabel1").textContent = text; },
 };
 
@@ -351,6 +352,37 @@ $("Feld").addEventListener("mousemove", (e) => {
   const ort = ortAufDemRaum(e);
   if (ort && "feld" in ort) kern._rudo_feld_bewegung(ort.feld);
 });
+
+// --- The sprite editor --------------------------------------------------------------
+// 10 x 10 cells, a click toggles one (a double click is two clicks); the
+// pixels come back after "Speichern", null after "Abbruch" or Esc.
+function bildeditor(titel, punkte) {
+  wartend();
+  const d = $("Editor"), feld = $("EditorFeld");
+  $("EditorTitel").textContent = titel;
+  $("EditorTitel").title = titel;  // the whole title where the narrow window cuts it
+  feld.replaceChildren();
+  for (let n = 0; n < 100; ++n) {
+    const zelle = document.createElement("button");
+    zelle.type = "button";
+    zelle.setAttribute("aria-label", `x=${n % 10} y=${Math.floor(n / 10)}`);
+    zelle.classList.toggle("gesetzt", punkte[n] === "1");
+    zelle.addEventListener("click", () => zelle.classList.toggle("gesetzt"));
+    feld.append(zelle);
+  }
+  return new Promise((fertig) => {
+    d.addEventListener("close", () => {
+      fertig(d.returnValue === "speichern"
+        ? [...feld.children].map((z) => (z.classList.contains("gesetzt") ? "1" : "0")).join("") : null);
+    }, { once: true });
+    d.returnValue = "";
+    d.showModal();
+    platziere(d, -1);
+    $("EditorCommand1").focus();
+  });
+}
+for (const e of document.querySelectorAll("[data-bild]"))
+  e.addEventListener("click", () => { schliesseMenues(); rufe("rudo_bild_bearbeiten", ["number"], [Number(e.dataset.bild)]); });
 
 // --- The goal dialog "Ziel definieren" -------------------------------------------
 // The controls are the page's; "Durchsuchen" and "OK" are the core's.

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The last state in the browser's storage: the files the desktop keeps in
-// its folder (LastRaum.Dat, LastProgramm.Dat, Last.Dat), byte for byte.
+// its folder (LastRaum.Dat, LastProgramm.Dat, Last.Dat, the sprites), byte
+// for byte.
 const Name = "rudo", Ablage = "dateien";
-export const Letzte = ["LastRaum.Dat", "LastProgramm.Dat", "Last.Dat"];
+// The four sprites too, once drawn anew in the sprite editor.
+export const Letzte = ["LastRaum.Dat", "LastProgramm.Dat", "Last.Dat", "RUDO.Dat", "Punkt.Dat", "Tür1.Dat", "Tür2.Dat"];
 
 function oeffne() {
   return new Promise((ja, nein) => {
