@@ -369,11 +369,14 @@ describe("saving", () => {
     await seite.context().close();
   });
 
-  test("the overwrite question: Nein writes nothing", async () => {
+  test("the overwrite question: Nein writes nothing; the page keeps its files over a reload", async () => {
     const seite = await neueSeite(browser);
     await speichernAls(seite, "M2", "RaumSpeichernAls", "a.raum");
     let geladen = 0;
     seite.on("download", () => ++geladen);
+    await seite.reload();
+    await seite.waitForSelector("body[data-bereit='1']");
+    assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/a.raum"');
     await menue(seite, "M2", "RaumSpeichernAls");
     await seite.fill("#Dateiname", "a.raum");
     await seite.press("#Dateiname", "Enter");

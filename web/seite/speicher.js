@@ -23,12 +23,18 @@ async function datenbank() {
   return db;
 }
 
-// name -> Uint8Array of what is stored.
+// name -> Uint8Array of everything stored: the files above by their names,
+// the learner's files of the page (its stand-in for a disk) as "Dateien/" + name.
 export async function lies() {
   const d = await datenbank();
   return new Promise((ja, nein) => {
     const t = d.transaction(Ablage, "readonly"), s = t.objectStore(Ablage), aus = {};
-    for (const n of Letzte) s.get(n).onsuccess = (e) => { if (e.target.result) aus[n] = e.target.result; };
+    const c = s.openCursor();
+    c.onsuccess = () => {
+      if (!c.result) return;
+      aus[c.result.key] = c.result.value;
+      c.result.continue();
+    };
     t.oncomplete = () => ja(aus);
     t.onerror = () => nein(t.error);
   });
