@@ -37,14 +37,15 @@ const char* const Aufruf =
     "  seinem Dateinamen im Ordner des Raums gesucht, der ihn nennt.\n"
     "\n"
     "Optionen:\n"
-    "  --protokoll     eine Zeile je ausgeführtem Schritt\n"
-    "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n"
-    "  --json          statt der Zeilen ein JSON-Dokument mit allen Ergebnissen\n"
+    "  --protokoll           eine Zeile je ausgeführtem Schritt\n"
+    "  --bild BILD.png       der Raum am Ende des Laufs als Bild (nur mit einem\n"
+    "                        Programm)\n"
+    "  --json                statt der Zeilen ein JSON-Dokument mit allen Ergebnissen\n"
     "  --bericht DATEI.html  ein Klassenbericht als eine HTML-Seite, mit einem Bild\n"
-    "                  des Raums am Ende jedes Laufs\n"
-    "  --version       die Version von rudo-pruefen\n"
-    "  -h, --hilfe, --help  dieser Text\n"
-    "  --              alles Weitere sind Dateien, auch wenn es mit - beginnt\n"
+    "                        des Raums am Ende jedes Laufs\n"
+    "  --version             die Version und die Lizenz von rudo-pruefen\n"
+    "  -h, --hilfe, --help   dieser Text\n"
+    "  --                    alles Weitere sind Dateien, auch wenn es mit - beginnt\n"
     "\n"
     "Ausgabe: je Programm seine Meldungen und die Zeile \"DATEI: Ziel erreicht\",\n"
     "  \"DATEI: Ziel nicht erreicht\" oder \"DATEI: nicht lesbar (GRUND)\", am Ende\n"
@@ -176,7 +177,7 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             aus << Aufruf;
             return 0;
         } else if (a == "--version") {
-            aus << "rudo-pruefen " << RudoVersion << '\n';
+            aus << "rudo-pruefen " << RudoVersion << '\n' << RudoLizenzZeilen;
             return 0;
         } else if (a == "--protokoll") {
             protokoll = true;
