@@ -60,7 +60,6 @@ const seite = {
     namen.forEach((n, i) => { $(n).disabled = !(bits & (2 << i)); });
     const hauptform = !!(bits & (1 << 9));
     for (const t of document.querySelectorAll(".menuetitel")) t.disabled = !hauptform;
-    $("Feld").classList.toggle("gesperrt", !hauptform);
     if (!hauptform) schliesseMenues();
     $("Hauptform").setAttribute("aria-disabled", String(!hauptform));
     editor.sperren(!!(bits & (1 << 10)));
