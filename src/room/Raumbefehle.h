@@ -21,7 +21,10 @@ public:
                 std::function<void(const std::string&)> titelSetzen)
         : raum_(raum), datei_(datei), titelSetzen_(std::move(titelSetzen)),
           datei_befehle_(raum.meldungen(), dialog, datei,
-                         {[this](const std::string& p) { return raum_.LoadRaum(p); },
+                         {[this](const std::string& p) {
+                              raum_.WegVerwerfen();  // the way of a run in another room
+                              return raum_.LoadRaum(p);
+                          },
                           [this](const std::string& p) { return raum_.SaveRaum(p); },
                           [this] { ShowCaption(); }}) {}
 
