@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Anwendung.h"
+#include "ui/shell/Anwendung.h"
 
 int main(int argc, char** argv) { return rudo::Main(argc, argv); }

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/QtMeldungen.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "ui/common/Sprache.h"
+#include "ui/common/Text.h"
+
+namespace rudo {
+
+void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
+    // A message can come before any input has loaded Qt's German texts.
+    DeutschEinrichten(*QCoreApplication::instance());
+    QMessageBox box(titel == "Fehler" ? QMessageBox::Critical : QMessageBox::Information,
+                    QtText(titel), QtText(text), QMessageBox::Ok, eltern_);
+    box.exec();
+}
+
+bool QtMeldungen::FrageJaNein(const std::string& text, const std::string& titel) {
+    DeutschEinrichten(*QCoreApplication::instance());
+    QMessageBox box(QMessageBox::Question, QtText(titel), QtText(text),
+                    QMessageBox::Yes | QMessageBox::No, eltern_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace rudo

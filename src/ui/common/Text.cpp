@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/Text.h"
+
+#include "grund/Dateien.h"
+#include "grund/Text1252.h"
+
+namespace rudo {
+
+QString QtAus1252(const std::string& bytes) { return QtText(Utf8Aus1252(bytes)); }
+
+bool QtNach1252(const QString& text, std::string& bytes) {
+    return PfadAusSystemName(text.toStdString(), bytes);
+}
+
+} // namespace rudo

@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/ZielDefination.h"
+#include "ui/common/Fenster.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "grund/Text1252.h"
+#include "room/Roboter.h"
+
+namespace rudo {
+
+namespace {
+
+const char* const TitelFehler = "Fehler";
+
+QString Anzeige(const std::string& bytes1252) {
+    return QString::fromStdString(Utf8Aus1252(bytes1252));
+}
+
+template <typename T>
+T* Control(QWidget* eltern, const char* name, int x, int y, int b, int h) {
+    T* w = new T(eltern);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(x, y, b, h);
+    return w;
+}
+
+QScrollBar* Schieber(QWidget* eltern, const char* name, Qt::Orientation o, int max,
+                     int x, int y, int b, int h) {
+    auto* s = Control<QScrollBar>(eltern, name, x, y, b, h);
+    s->setOrientation(o);
+    s->setRange(0, max);
+    s->setSingleStep(1);
+    s->setPageStep(max >= 100 ? 10 : 1);
+    return s;
+}
+
+} // namespace
+
+Zielvorschau::Zielvorschau(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Zielvorschau::Setze(int spalte, int zeile) {
+    spalte_ = spalte;
+    zeile_ = zeile;
+    update();
+}
+
+void Zielvorschau::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(0, 0, 80, 80, Qt::white);
+    // the cell from (4 column, 4 row) to (4 column + 3, 4 row + 3), corners included
+    p.fillRect(4 * spalte_, 4 * zeile_, 4, 4, Qt::black);
+}
+
+ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
+                               Dateidialog& commonDialog1, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      raum_(raum), meldungen_(meldungen), commonDialog1_(commonDialog1) {
+    setObjectName(QStringLiteral("ZielDefination"));
+    setWindowTitle(QStringLiteral("Ziel definieren"));
+    setModal(true);
+    KleineFensterart(*this);
+    setFixedSize(Breite, Hoehe);
+
+    frame1_ = Control<QGroupBox>(this, "Frame1", 8, 8, 113, 169);
+    frame1_->setTitle(QStringLiteral("Standort"));
+    check1_ = Control<QCheckBox>(frame1_, "Check1", 8, 16, 97, 17);
+    check1_->setText(QStringLiteral("aktiviert"));
+    picture1_ = Control<Zielvorschau>(frame1_, "Picture1", 8, 40, 80, 80);
+    vScroll1_ = Schieber(frame1_, "VScroll1", Qt::Vertical, 19, 88, 40, 17, 81);
+    hScroll1_ = Schieber(frame1_, "HScroll1", Qt::Horizontal, 19, 8, 120, 81, 17);
+    label1_ = Control<QLabel>(frame1_, "Label1", 8, 144, 97, 17);
+    label1_->setAlignment(Qt::AlignCenter);
+
+    frame2_ = Control<QGroupBox>(this, "Frame2", 128, 16, 185, 65);
+    frame2_->setTitle(QStringLiteral("Punkte"));
+    check2_ = Control<QCheckBox>(frame2_, "Check2", 8, 16, 81, 17);
+    check2_->setText(QStringLiteral("aktiviert"));
+    label2_ = Control<QLabel>(frame2_, "Label2", 96, 24, 81, 17);
+    // Its box reaches one row into HScroll2: the digits stand at its top,
+    // clear of the bar.
+    label2_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    hScroll2_ = Schieber(frame2_, "HScroll2", Qt::Horizontal, 399, 8, 40, 169, 17);
+    hScroll2_->setValue(1);
+
+    frame3_ = Control<QGroupBox>(this, "Frame3", 128, 96, 185, 81);
+    frame3_->setTitle(QStringLiteral("neuer Raum bei Ziel"));
+    check3_ = Control<QCheckBox>(frame3_, "Check3", 8, 16, 169, 17);
+    check3_->setText(QStringLiteral("aktiviert"));
+    label3_ = Control<QLabel>(frame3_, "Label3", 8, 40, 41, 17);
+    label3_->setText(QStringLiteral("Datei:"));
+    command1_ = Control<QPushButton>(frame3_, "Command1", 80, 40, 97, 17);
+    command1_->setText(QStringLiteral("Durchsuchen"));
+    command1_->setAutoDefault(false);
+    text1_ = Control<QLineEdit>(frame3_, "Text1", 8, 56, 169, 19);
+    text1_->setReadOnly(true);
+
+    command2_ = Control<QPushButton>(this, "Command2", 32, 184, 113, 33);
+    command2_->setText(QStringLiteral("OK"));
+    command2_->setDefault(true);
+    command3_ = Control<QPushButton>(this, "Command3", 176, 184, 113, 33);
+    command3_->setText(QStringLiteral("Abbrechen"));
+    command3_->setAutoDefault(false);
+
+    // Fill from the goal; the bars clamp a value outside their range.
+    check1_->setChecked(raum_.ZielOrtAktiv);
+    check2_->setChecked(raum_.ZielPunkteAktiv);
+    check3_->setChecked(raum_.ZielRaumAktiv);
+    hScroll1_->setValue(raum_.ZielX);
+    vScroll1_->setValue(raum_.ZielY);
+    hScroll2_->setValue(raum_.ZielPunkte);
+    datei_ = raum_.ZielRaumDatei;
+    text1_->setText(Anzeige(datei_));
+    ZeigeOrt();
+    ZeigePunkte();
+
+    // valueChanged also fires while the thumb is dragged.
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this] { xBewegt_ = true; ZeigeOrt(); });
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { yBewegt_ = true; ZeigeOrt(); });
+    connect(hScroll2_, &QScrollBar::valueChanged, this,
+            [this] { punkteBewegt_ = true; ZeigePunkte(); });
+    connect(command1_, &QPushButton::clicked, this, &ZielDefination::Command1_Click);
+    connect(command2_, &QPushButton::clicked, this, &ZielDefination::Command2_Click);
+    connect(command3_, &QPushButton::clicked, this, &ZielDefination::Command3_Click);
+
+    // Centred on the screen.
+    QScreen* schirm = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (schirm) {
+        const QRect r = schirm->availableGeometry();
+        move(r.x() + (r.width() - Breite) / 2, r.y() + (r.height() - Hoehe) / 2);
+    }
+}
+
+void ZielDefination::ZeigeOrt() {
+    const int x = hScroll1_->value();
+    const int y = vScroll1_->value();
+    picture1_->Setze(x, y);
+    label1_->setText(QStringLiteral("X=%1 Y=%2").arg(x).arg(y));
+}
+
+void ZielDefination::ZeigePunkte() {
+    label2_->setText(QString::number(hScroll2_->value()));
+}
+
+void ZielDefination::Command1_Click() {
+    std::string pfad = datei_;
+    if (!commonDialog1_.ShowOpen(pfad)) return;  // cancelled: Text1 stays
+    datei_ = pfad;
+    text1_->setText(Anzeige(datei_));
+}
+
+void ZielDefination::Command2_Click() {
+    const std::string fehler = PruefeZielEingabe(check1_->isChecked(), check2_->isChecked(),
+                                                 check3_->isChecked(), datei_);
+    if (!fehler.empty()) {
+        meldungen_.Zeige(fehler, TitelFehler);
+        return;
+    }
+    raum_.ZielOrtAktiv = check1_->isChecked();
+    raum_.ZielPunkteAktiv = check2_->isChecked();
+    raum_.ZielRaumAktiv = check3_->isChecked();
+    if (xBewegt_) raum_.ZielX = hScroll1_->value();
+    if (yBewegt_) raum_.ZielY = vScroll1_->value();
+    if (punkteBewegt_) raum_.ZielPunkte = static_cast<int16_t>(hScroll2_->value());
+    raum_.ZielRaumDatei = datei_;  // kept even when Check3 is off
+    accept();
+}
+
+void ZielDefination::Command3_Click() {
+    reject();
+}
+
+} // namespace rudo

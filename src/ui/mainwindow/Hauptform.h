@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window: the menu bar and the room (Raumfeld) below it. It owns the
+// room and the room commands; the program window, the control panel and the
+// editing rules connect to the menu items found by their names.
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Modul.h"
+#include "grund/Schnittstellen.h"
+#include "room/Raumbefehle.h"
+#include "room/Roboter.h"
+#include "ui/mainwindow/Raumfeld.h"
+
+class QAction;
+
+namespace rudo {
+
+class Hilfe;
+
+class Hauptform : public QMainWindow {
+    Q_OBJECT
+public:
+    // `modul` holds Pfad, the sprites the room is drawn from and the current
+    // file paths. `cdRaum` / `cdProgramm` replace the platform dialogs
+    // (tests); nullptr gives the platform's file dialog.
+    Hauptform(Modul& modul, Meldungen& meldungen, Punkteanzeige& punkte,
+              Dateidialog* cdRaum = nullptr, Dateidialog* cdProgramm = nullptr,
+              QWidget* eltern = nullptr);
+    ~Hauptform() override;
+
+    // The grid builder: empty room, robot on cell 380 facing up, window sized
+    // to the grid and centred on the screen. Runs once, right after the first show.
+    void RasterAufbauen();
+
+    Raum& raum() { return raum_; }
+    Raumfeld& feld() { return *feld_; }
+    Raumbefehle& raumbefehle() { return befehle_; }
+    Dateidialog& CDRaum() { return *cdRaum_; }
+    Dateidialog& CDProgramm() { return *cdProgramm_; }
+    // A menu item by its name ("Editirmodus", "RaumNeu", "BilderTür1" ...).
+    QAction* Aktion(const QString& name) const;
+
+    void ShowCaption() { befehle_.ShowCaption(); }
+
+    // The redraw after an item of "Bilder bearbeiten" (`nummer` in BildTabelle()).
+    void BildBearbeitet(std::size_t nummer);
+
+signals:
+    // An item of "Bilder bearbeiten" was chosen (`nummer` in BildTabelle()):
+    // whoever opens the sprite editor calls BildBearbeitet afterwards.
+    void BildBearbeitenGewaehlt(std::size_t nummer);
+
+public:
+    // The help window of "Hilfe" > "Allgemein" and "Index", made when first asked for.
+    Hilfe& HilfeFenster();
+
+    // The exit: runs when the main window closes (close box or "Ende").
+    std::function<void()> BeimSchliessen;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void MenueBauen();
+
+    Raumfeld* feld_;
+    Raum raum_;
+    std::unique_ptr<Dateidialog> eigenerRaumDialog_, eigenerProgrammDialog_;
+    Dateidialog* cdRaum_;
+    Dateidialog* cdProgramm_;
+    Raumbefehle befehle_;
+    bool aufgebaut_ = false;
+    std::unique_ptr<Hilfe> hilfe_;
+};
+
+} // namespace rudo

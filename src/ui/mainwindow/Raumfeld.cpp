@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/mainwindow/Raumfeld.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace rudo {
+
+namespace {
+const QColor Grau(200, 200, 200);
+}
+
+QRect FeldRechteck(int index) {
+    return {Raster * (index % 20), Raster * (index / 20), ZellGroesse, ZellGroesse};
+}
+
+QRect BalkenRechteck(Balken art, int index) {
+    if (art == Balken::LinksRechts)  // under cell (c, r), 20 per row
+        return {Raster * (index % 20), ZellGroesse + Raster * (index / 20), ZellGroesse, Abstand};
+    // right of cell (c, r), 19 per row
+    return {ZellGroesse + Raster * (index % 19), Raster * (index / 19), Abstand, ZellGroesse};
+}
+
+Treffer TrefferBei(QPoint punkt) {
+    Treffer t;
+    const int x = punkt.x(), y = punkt.y();
+    if (x < 0 || y < 0 || x >= FeldSeite || y >= FeldSeite) return t;
+    const int c = x / Raster, r = y / Raster;
+    const bool imSpaltenSpalt = x % Raster >= ZellGroesse;
+    const bool imZeilenSpalt = y % Raster >= ZellGroesse;
+    if (imSpaltenSpalt && imZeilenSpalt) return t;  // a crossing
+    if (imZeilenSpalt) {
+        t.art = Treffer::Balken;
+        t.balkenArt = Balken::LinksRechts;
+        t.index = 20 * r + c;
+    } else if (imSpaltenSpalt) {
+        t.art = Treffer::Balken;
+        t.balkenArt = Balken::ObenUnten;
+        t.index = 19 * r + c;
+    } else {
+        t.art = Treffer::Feld;
+        t.index = 20 * r + c;
+    }
+    return t;
+}
+
+Raumfeld::Raumfeld(const Raummodell& modell, Bilder bilder, QWidget* eltern)
+    : QWidget(eltern), m_(modell), bilder_(bilder) {
+    setObjectName("Raumfeld");
+    setFixedSize(FeldSeite, FeldSeite);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    zellbild_ = QImage(ZellGroesse, ZellGroesse, QImage::Format_RGB32);
+}
+
+void Raumfeld::FeldZeichnen(int index) {
+    if (index < 0 || index >= FeldAnzahl) return;
+    const Ort ort = GetXY(static_cast<int16_t>(index), 20);
+    if (IsGleicherOrt(ort, m_.Roboter())) {
+        ShowRUDO(index, m_.RoboterRichtung);  // the robot hides what lies under it
+        return;
+    }
+    const std::string& tag = m_.Tag[static_cast<std::size_t>(index)];
+    if (tag == TagPunkt) ShowPunkt(index);
+    else if (tag == TagTuer1) ShowTuer1(index);
+    else if (tag == TagTuer2) ShowTuer2(index);
+    else ShowNix(index);
+}
+
+void Raumfeld::BalkenZeichnen(Balken art, int index) {
+    if (index < 0 || index >= BalkenAnzahl) return;
+    update(BalkenRechteck(art, index));
+}
+
+void Raumfeld::ShowRUDO(int index, int16_t richtung) {
+    if (richtung < 1 || richtung > 4) return;  // the cell keeps its pixels
+    ZeichneBild(index, bilder_.Roboter, richtung);
+}
+void Raumfeld::ShowPunkt(int index) { ZeichneBild(index, bilder_.Punkt, 1); }
+void Raumfeld::ShowTuer1(int index) { ZeichneBild(index, bilder_.Tuer1, 1); }
+void Raumfeld::ShowTuer2(int index) { ZeichneBild(index, bilder_.Tuer2, 1); }
+void Raumfeld::ShowNix(int index) { ZeichneBild(index, nullptr, 1); }
+
+void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
+    if (index < 0 || index >= FeldAnzahl) return;
+    Zellpixel& zelle = zellen_[static_cast<std::size_t>(index)];
+    zelle.reset();
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            if (!bild || !(*bild)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) continue;
+            // The block of sprite pixel (x, y), in sprite units, turned with the robot.
+            int bx = x, by = y;
+            switch (richtung) {
+                case 2: bx = 9 - y; by = x; break;      // a quarter turn clockwise
+                case 3: bx = 9 - x; by = 9 - y; break;  // half a turn
+                case 4: bx = y; by = 9 - x; break;      // a quarter turn counter-clockwise
+                default: break;
+            }
+            zelle.set(static_cast<std::size_t>(10 * by + bx));
+        }
+    }
+    update(FeldRechteck(index));
+}
+
+void Raumfeld::Zelle(int index, QImage& bild) const {
+    const Zellpixel& zelle = zellen_[static_cast<std::size_t>(index)];
+    for (int v = 0; v < ZellGroesse; v += 2) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(v));
+        for (int u = 0; u < ZellGroesse; u += 2)
+            zeile[u] = zeile[u + 1] =
+                zelle.test(static_cast<std::size_t>(10 * (v / 2) + u / 2)) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        std::copy(zeile, zeile + ZellGroesse, reinterpret_cast<QRgb*>(bild.scanLine(v + 1)));
+    }
+}
+
+void Raumfeld::paintEvent(QPaintEvent* ereignis) {
+    QPainter p(this);
+    const QRect bereich = ereignis->rect() & rect();
+    if (bereich.isEmpty()) return;
+    p.fillRect(bereich, Grau);
+    // Only the rows and columns of the grid that the region touches: a step
+    // of the robot repaints one or two cells.
+    const int s0 = bereich.left() / Raster, s1 = std::min(19, bereich.right() / Raster);
+    const int z0 = bereich.top() / Raster, z1 = std::min(19, bereich.bottom() / Raster);
+    const auto wand = [](bool an) { return an ? QColor(Qt::black) : Grau; };
+    for (int z = z0; z <= z1; ++z) {
+        for (int s = s0; s <= s1; ++s) {
+            const QRect r = FeldRechteck(20 * z + s);
+            if (r.intersects(bereich)) {
+                Zelle(20 * z + s, zellbild_);
+                p.drawImage(r.topLeft(), zellbild_);
+            }
+            const int lr = 20 * z + s, ou = 19 * z + s;
+            if (z < 19 && BalkenRechteck(Balken::LinksRechts, lr).intersects(bereich))
+                p.fillRect(BalkenRechteck(Balken::LinksRechts, lr),
+                           wand(m_.LinksRechts[static_cast<std::size_t>(lr)]));
+            if (s < 19 && BalkenRechteck(Balken::ObenUnten, ou).intersects(bereich))
+                p.fillRect(BalkenRechteck(Balken::ObenUnten, ou),
+                           wand(m_.ObenUnten[static_cast<std::size_t>(ou)]));
+        }
+    }
+}
+
+void Raumfeld::mousePressEvent(QMouseEvent* ereignis) {
+    const Treffer t = TrefferBei(ereignis->position().toPoint());
+    if (t.art == Treffer::Feld && BeiFeldMausDruck) BeiFeldMausDruck(t.index, ereignis->button());
+    else if (t.art == Treffer::Balken && BeiBalkenMausDruck)
+        BeiBalkenMausDruck(t.balkenArt, t.index, ereignis->button());
+}
+
+void Raumfeld::mouseMoveEvent(QMouseEvent* ereignis) {
+    const Treffer t = TrefferBei(ereignis->position().toPoint());
+    if (t.art == Treffer::Feld && BeiFeldMausBewegung) BeiFeldMausBewegung(t.index);
+}
+
+} // namespace rudo

@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/panels/Bedienung.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ui/common/Fenster.h"
+#include "ui/common/Text.h"
+
+namespace rudo {
+
+namespace {
+
+// A 32 x 32 arrow; `richtung` 1 up, 2 right, 3 down, 4 left.
+QIcon Pfeilbild(int richtung) {
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(16, 16);
+    p.rotate(90.0 * (richtung - 1));
+    // Drawn pointing up: a head of 20 pixels' width over a shaft of 8.
+    QPainterPath pfeil;
+    pfeil.moveTo(0, -13);
+    pfeil.lineTo(11, 0);
+    pfeil.lineTo(4, 0);
+    pfeil.lineTo(4, 13);
+    pfeil.lineTo(-4, 13);
+    pfeil.lineTo(-4, 0);
+    pfeil.lineTo(-11, 0);
+    pfeil.closeSubpath();
+    p.fillPath(pfeil, Qt::black);
+    p.end();
+    QIcon icon(bild);
+    // Disabled arrows grey, as the buttons' captions are.
+    QPixmap grau(32, 32);
+    grau.fill(Qt::transparent);
+    QPainter g(&grau);
+    g.setOpacity(0.35);
+    g.drawPixmap(0, 0, bild);
+    g.end();
+    icon.addPixmap(grau, QIcon::Disabled);
+    return icon;
+}
+
+template <class T>
+T* Control(QWidget* eltern, const char* name, int x, int y, int b, int h) {
+    T* c = new T(eltern);
+    c->setObjectName(QString::fromUtf8(name));
+    c->setGeometry(x, y, b, h);
+    return c;
+}
+
+} // namespace
+
+Bedienung::Bedienung(Meldungen& meldungen, FensterPositionen& positionen, std::string pfad,
+                     QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      meldungen_(meldungen), positionen_(positionen), pfad_(std::move(pfad)) {
+    setObjectName(QStringLiteral("Bedienung"));
+    setWindowTitle(QStringLiteral("Bedienungsschaltfläche"));
+    KleineFensterart(*this, QStringLiteral("QPushButton { padding: 0px; }"));
+    setFixedSize(Breite, Hoehe);
+
+    nachoben_ = Pfeilknopf("nachoben", 1, 48, 8);
+    nachlinks_ = Pfeilknopf("nachlinks", 4, 8, 32);
+    nachrechts_ = Pfeilknopf("nachrechts", 2, 88, 32);
+    nachunten_ = Pfeilknopf("nachunten", 3, 48, 56);
+    Klick(nachoben_, &Interpreter::Nachoben);
+    Klick(nachlinks_, &Interpreter::Nachlinks);
+    Klick(nachrechts_, &Interpreter::Nachrechts);
+    Klick(nachunten_, &Interpreter::Nachunten);
+
+    command_[6] = Knopf("Command7", QStringLiteral("nimm_auf"), 16, 96);
+    command_[7] = Knopf("Command8", QStringLiteral("gib_ab"), 16, 120);
+    label2_ = Control<QLabel>(this, "Label2", 8, 144, 57, 17);
+    label2_->setText(QStringLiteral("Punkte:"));
+    label3_ = Control<QLabel>(this, "Label3", 72, 144, 57, 17);
+    label3_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label3_->setText(QStringLiteral("0"));
+    command_[4] = Knopf("Command5", QStringLiteral("Handsteuerung"), 136, 8);
+    command_[5] = Knopf("Command6", QStringLiteral("Abbruch"), 136, 32);
+    command_[0] = Knopf("Command1", QStringLiteral("Programmstart"), 136, 64);
+    command_[2] = Knopf("Command3", QStringLiteral("Einzelschritt"), 136, 96);
+    command_[3] = Knopf("Command4", QStringLiteral("nächster Befehl"), 136, 120);
+    command_[1] = Knopf("Command2", QStringLiteral("Programmstopp"), 136, 152);
+
+    void (Interpreter::*const befehle[8])() = {
+        &Interpreter::Command1, &Interpreter::Command2, &Interpreter::Command3,
+        &Interpreter::Command4, &Interpreter::Command5, &Interpreter::Command6,
+        &Interpreter::Command7, &Interpreter::Command8};
+    for (int i = 0; i < 8; ++i) Klick(command_[i], befehle[i]);
+
+    frame1_ = Control<QGroupBox>(this, "Frame1", 8, 176, 233, 41);
+    frame1_->setTitle(QStringLiteral("Geschwindigkeit"));
+    hScroll1_ = Control<QScrollBar>(frame1_, "HScroll1", 8, 16, 169, 17);
+    hScroll1_->setOrientation(Qt::Horizontal);
+    hScroll1_->setRange(0, 100);
+    hScroll1_->setSingleStep(1);
+    hScroll1_->setPageStep(10);
+    hScroll1_->setValue(0);
+    label1_ = Control<QLabel>(frame1_, "Label1", 184, 16, 41, 17);
+    label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label1_->setText(QStringLiteral("0"));
+    // Every change, dragged or set, shows in Label1 and reaches a running timer.
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int wert) {
+        if (interpreter_) interpreter_->HScroll1Geaendert(wert);
+        else label1_->setText(QString::number(wert));
+    });
+
+    // Command2 is the window's cancel button: Esc presses it while it is enabled.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (command_[1]->isEnabled()) command_[1]->click();
+    });
+
+    // A precise timer, so that 10 ms ticks keep pace.
+    ausfuehrung_ = new QTimer(this);
+    ausfuehrung_->setObjectName(QStringLiteral("Ausführung"));
+    ausfuehrung_->setTimerType(Qt::PreciseTimer);
+    connect(ausfuehrung_, &QTimer::timeout, this, [this] {
+        if (interpreter_) interpreter_->TimerTick();
+    });
+}
+
+Bedienung::~Bedienung() = default;
+
+void Bedienung::Verbinde(Raum& raum, Programmtext& programmtext) {
+    interpreter_ = std::make_unique<Interpreter>(raum, meldungen_, programmtext, *this, pfad_);
+}
+
+QPushButton* Bedienung::Knopf(const char* name, const QString& text, int x, int y) {
+    QPushButton* k = Control<QPushButton>(this, name, x, y, 105, 17);
+    k->setText(text);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QToolButton* Bedienung::Pfeilknopf(const char* name, int richtung, int x, int y) {
+    QToolButton* k = Control<QToolButton>(this, name, x, y, 33, 33);
+    k->setIcon(Pfeilbild(richtung));
+    k->setIconSize(QSize(32, 32));
+    return k;
+}
+
+void Bedienung::Klick(QAbstractButton* knopf, void (Interpreter::*aktion)()) {
+    connect(knopf, &QAbstractButton::clicked, this, [this, aktion] {
+        if (interpreter_) ((*interpreter_).*aktion)();
+    });
+}
+
+void Bedienung::Oeffne() {
+    Tag.clear();
+    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect r = schirm->availableGeometry();
+        const QSize aussen = frameGeometry().size();
+        move(r.x() + (r.width() - aussen.width()) / 2, r.y() + (r.height() - aussen.height()) / 2);
+    }
+    show();
+}
+
+void Bedienung::ZeigeModus(const Bedienfreigabe& f) {
+    for (QToolButton* pfeil : {nachoben_, nachlinks_, nachrechts_, nachunten_})
+        pfeil->setEnabled(f.Pfeile);
+    const bool knoepfe[8] = {f.Command1, f.Command2, f.Command3, f.Command4,
+                             f.Command5, f.Command6, f.Command7, f.Command8};
+    for (int i = 0; i < 8; ++i) command_[i]->setEnabled(knoepfe[i]);
+    if (HauptformFreigeben) HauptformFreigeben(f.Hauptform);
+    if (TextSperren) TextSperren(f.TextGesperrt);
+}
+
+void Bedienung::SichereProgrammtext(const std::string& text) {
+    if (TextKopieren) TextKopieren(text);
+}
+
+bool Bedienung::SaveSitzung() { return Sitzung && Sitzung(); }
+
+int32_t Bedienung::Geschwindigkeit() { return hScroll1_->value(); }
+
+void Bedienung::SetzeLabel1(const std::string& text) { label1_->setText(QtText(text)); }
+
+void Bedienung::StarteTimer(int32_t millisekunden) {
+    ausfuehrung_->start(millisekunden);
+    if (Takt) Takt(true);
+}
+
+void Bedienung::StoppeTimer() {
+    ausfuehrung_->stop();
+    if (Takt) Takt(false);
+}
+
+void Bedienung::SetzeLabel3(const std::string& text) { label3_->setText(QtText(text)); }
+
+void Bedienung::closeEvent(QCloseEvent* ereignis) {
+    // Recorded whether the close goes ahead or not.
+    const QPoint ecke = Aussenrahmen(*this).topLeft();
+    positionen_.BedienungLeft = InTwips(ecke.x());
+    positionen_.BedienungTop = InTwips(ecke.y());
+    if (SchliessenErlaubt(!Tag.empty(), meldungen_)) ereignis->accept();
+    else ereignis->ignore();
+}
+
+} // namespace rudo

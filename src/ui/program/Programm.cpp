@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/program/Programm.h"
+#include "ui/common/Fenster.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "grund/Zahlen.h"
+#include "editor/Programmdatei.h"
+#include "ui/program/Programmfarben.h"
+#include "ui/program/Programmtextfeld.h"
+#include "ui/program/Rollbalken.h"
+#include "ui/program/Textpositionen.h"
+
+namespace rudo {
+
+namespace {
+constexpr int StartBreite = 480, StartHoehe = 520;
+// The most lines a run colours all at its start (about 8 ms for each
+// thousand lines); the tables take 1000 main-part lines and 100 functions.
+constexpr int AllesFaerbenBis = 20000;
+
+
+QFont Schrift() {
+    QFont f(QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                ? QStringLiteral("Tahoma")
+                : QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(9.75);
+    return f;
+}
+} // namespace
+
+Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& programmDatei,
+                   FensterPositionen& positionen, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      meldungen_(meldungen), positionen_(positionen), text1_(new Programmtextfeld(this)),
+      befehle_(meldungen, cdProgramm, programmDatei,
+               {[this] { return TextZumSpeichern(); },
+                [this](const std::string& t) { SetzeText(t); },
+                [this](const std::string& titel) {
+                    setWindowTitle(QString::fromStdString(titel));
+                }}) {
+    setObjectName(QStringLiteral("Programm"));
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text1_->setWordWrapMode(QTextOption::NoWrap);
+    text1_->setHorizontalScrollBar(new Rollbalken(Qt::Horizontal));
+    auto* senkrecht = new Rollbalken(Qt::Vertical);
+    text1_->setVerticalScrollBar(senkrecht);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setFont(Schrift());
+    // The run highlights the current line while the focus is elsewhere (on
+    // the control panel): the selection must look the same without focus.
+    QPalette farben = text1_->palette();
+    for (auto rolle : {QPalette::Highlight, QPalette::HighlightedText})
+        farben.setColor(QPalette::Inactive, rolle, farben.color(QPalette::Active, rolle));
+    text1_->setPalette(farben);
+    farben_ = new Programmfarben(text1_->document());
+    FarbbereichNachfuehren(true);
+    senkrecht->BeiNeuemWert = [this] { FarbbereichNachfuehren(false); };
+    connect(text1_->document(), &QTextDocument::blockCountChanged, this,
+            [this] { FarbbereichNachfuehren(true); });
+    text1_->viewport()->installEventFilter(this);
+
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->addWidget(text1_);
+
+    connect(text1_, &QPlainTextEdit::textChanged, this, [this] { TextGeaendert(); });
+
+    // The load handler: centred on the screen.
+    resize(StartBreite, StartHoehe);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect s = schirm->geometry();
+        move(s.x() + (s.width() - StartBreite) / 2, s.y() + (s.height() - StartHoehe) / 2);
+    }
+    ShowCaption();
+}
+
+Programm::~Programm() {
+    // The text box goes with the window's children, after this part of the
+    // window: nothing of it may call in here any more.
+    disconnect(text1_, nullptr, this, nullptr);
+    disconnect(text1_->document(), nullptr, this, nullptr);
+    if (auto* balken = dynamic_cast<Rollbalken*>(text1_->verticalScrollBar())) balken->BeiNeuemWert = nullptr;
+}
+
+void Programm::FarbbereichNachfuehren(bool neuNummeriert) {
+    // While a run holds the text, every line stays coloured.
+    if (!farben_ || (gesperrt_ && allesGefaerbt_)) return;
+    // The vertical scroll value counts lines from the top, and without
+    // wrapping every line is one block.
+    const int oben = text1_->verticalScrollBar()->value();
+    const int seite = text1_->viewport()->height() / std::max(1, text1_->fontMetrics().lineSpacing()) + 1;
+    farben_->Bereich(oben - seite, oben + 2 * seite, neuNummeriert);
+}
+
+bool Programm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == text1_->viewport() && ereignis->type() == QEvent::Resize) FarbbereichNachfuehren(false);
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+QString Programm::Rohtext() const { return text1_->document()->toRawText(); }
+
+std::string Programm::Text() { return ProgrammBytes(Rohtext()); }
+
+std::string Programm::TextZumSpeichern() const { return ProgrammBytes(Rohtext(), '?'); }
+
+void Programm::SetzeText(const std::string& bytes) {
+    text1_->setPlainText(ProgrammAusBytes(bytes));
+}
+
+void Programm::Auswahl(int32_t start, int32_t laenge) {
+    if (!index_) index_.emplace(Rohtext());
+    const Dokumentauswahl a = index_->Auswahl(start, laenge);
+    const int letzte = Programmtextfeld::LetzteStelle(text1_->document());
+    letzterAnker_ = std::min(a.anker, letzte);
+    letztePosition_ = std::min(a.position, letzte);
+    GlyphenBehalten(text1_->document()->findBlock(letzterAnker_));
+    if (takt_ && gesperrt_ && text1_->LaufAuswahl(letzterAnker_, letztePosition_)) return;
+    text1_->Abgleichen();
+    // Setting the cursor also scrolls it into view.
+    text1_->setTextCursor(Programmtextfeld::Auswahlcursor(text1_->document(), letzterAnker_, letztePosition_));
+}
+
+QPlainTextEdit* Programm::Text1() const { return text1_; }
+
+void Programm::Takt(bool laeuft) {
+    takt_ = laeuft;
+    if (!laeuft) text1_->Abgleichen();
+}
+
+void Programm::GlyphenBehalten(const QTextBlock& zeile) {
+    // Without a glyph cache a line is shaped anew by each use: the cursor's
+    // x position, the repaint rectangles and every paint. A step uses the
+    // previous line (repainted unselected), the new one and the one below
+    // (drawn as it scrolls in, selected next): these keep their glyphs, a
+    // line that leaves the three frees them at its next paint.
+    const std::array<QTextBlock, 3> neu{zeile.previous(), zeile, zeile.next()};
+    for (const QTextBlock& alt : gecacht_)
+        if (alt.isValid() && std::find(neu.begin(), neu.end(), alt) == neu.end())
+            alt.layout()->setCacheEnabled(false);
+    for (const QTextBlock& b : neu)
+        if (b.isValid()) b.layout()->setCacheEnabled(true);
+    gecacht_ = neu;
+}
+
+bool Programm::LoadProgramm(const std::string& datei) {
+    std::string text;
+    if (!rudo::LoadProgramm(datei, text)) return false;
+    SetzeText(text);
+    return true;
+}
+
+bool Programm::SaveProgramm(const std::string& datei) const {
+    return rudo::SaveProgramm(datei, TextZumSpeichern());
+}
+
+void Programm::ShowCaption() { befehle_.ShowCaption(); }
+
+void Programm::ProgrammNeu() { befehle_.Neu(); }
+void Programm::ProgrammLaden() { befehle_.Laden(); }
+void Programm::ProgrammSpeichern() { befehle_.Speichern(); }
+void Programm::ProgrammSpeichernAls() { befehle_.SpeichernAls(); }
+
+void Programm::Sperren(bool gesperrt) {
+    if (gesperrt && !gesperrt_) {
+        TextSichern();
+        // A run scrolls line by line: it finds every line coloured already,
+        // since colouring one as it scrolls in would repaint the whole box.
+        // A text far beyond a program's size (a run of it ends at once) is
+        // coloured as it scrolls, not all at the start.
+        allesGefaerbt_ = farben_ && text1_->document()->blockCount() <= AllesFaerbenBis;
+        if (allesGefaerbt_) farben_->Bereich(0, std::numeric_limits<int>::max(), false);
+    }
+    const bool entsperrt = gesperrt_ && !gesperrt;
+    if (entsperrt) text1_->Abgleichen();
+    gesperrt_ = gesperrt;
+    text1_->setReadOnly(gesperrt);
+    if (entsperrt) FarbbereichNachfuehren(false);
+}
+
+void Programm::TextSichern() { kopie_ = Rohtext(); }
+
+void Programm::TextSichern(const std::string& bytes) {
+    if (bytes == Text()) {
+        TextSichern();
+    } else {
+        QTextDocument d;
+        d.setPlainText(ProgrammAusBytes(bytes));
+        kopie_ = d.toRawText();
+    }
+}
+
+void Programm::TextGeaendert() {
+    index_.reset();
+    gecacht_ = {};  // the blocks may be gone
+    if (!gesperrt_ || stelltZurueck_ || Rohtext() == kopie_) return;
+    stelltZurueck_ = true;
+    text1_->Abgleichen();
+    text1_->setPlainText(kopie_);
+    // Keep showing the line the run had selected.
+    text1_->setTextCursor(Programmtextfeld::Auswahlcursor(text1_->document(), letzterAnker_, letztePosition_));
+    stelltZurueck_ = false;
+}
+
+int16_t Programm::Fensterstatus() const {
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized) return 1;
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
+    return 0;
+}
+
+void Programm::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    if (tag_ == QLatin1String("1")) {
+        tag_.clear();
+        return;
+    }
+    GroesseMerken();
+}
+
+void Programm::GroesseMerken() {
+    if (Fensterstatus() != 0) return;
+    const QRect aussen = Aussenrahmen(*this);
+    positionen_.ProgrammWidth = InTwips(aussen.width());
+    positionen_.ProgrammHeight = InTwips(aussen.height());
+}
+
+void Programm::closeEvent(QCloseEvent* ereignis) {
+    if (SchliessenErlaubt(!tag_.isEmpty(), meldungen_)) ereignis->accept();
+    else ereignis->ignore();
+    // Refused or not, the position goes to Form.Dat; the size too, since a
+    // window manager's frame grows the outer size without a resize.
+    GroesseMerken();
+    const QRect aussen = Aussenrahmen(*this);
+    positionen_.ProgrammLeft = InTwips(aussen.x());
+    positionen_.ProgrammTop = InTwips(aussen.y());
+    positionen_.ProgrammWindowState = Fensterstatus();
+}
+
+void Programm::Wiederherstellen(const FensterPositionen& p) {
+    // A move is no resize: it records nothing and needs no mark. The mark
+    // goes only before a resize that really happens, so that a size equal to
+    // the current one cannot leave it set (and the window closable).
+    VerschiebeSichtbar(*this, AusTwips(p.ProgrammLeft), AusTwips(p.ProgrammTop));
+    const QMargins m = Rahmenraender(*this);
+    const QSize rahmen(m.left() + m.right(), m.top() + m.bottom());
+    const QSize neu(std::max(1, AusTwips(p.ProgrammWidth) - rahmen.width()),
+                    std::max(1, AusTwips(p.ProgrammHeight) - rahmen.height()));
+    if (neu != size()) {
+        tag_ = QStringLiteral("1");
+        resize(neu);
+    }
+    switch (p.ProgrammWindowState) {
+    case 1: setWindowState(Qt::WindowMinimized); break;
+    case 2: setWindowState(Qt::WindowMaximized); break;
+    default: setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+} // namespace rudo

@@ -1,0 +1,414 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shell/Anwendung.h"
+#include "ui/common/Fenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+#include <QThreadPool>
+#include <string>
+
+#include "app/Datenordner.h"
+#include "grund/Dateien.h"
+#include "grund/Version.h"
+#include "grund/Zahlen.h"
+#include "ui/shell/Abmeldung.h"
+#include "ui/common/Anordnung.h"
+#include "ui/dialogs/SpriteEditor.h"
+#include "app/Instanzsperre.h"
+#include "ui/common/QtDateidialog.h"
+#include "ui/common/QtMeldungen.h"
+#include "ui/common/Sprache.h"
+#include "ui/common/Text.h"
+#include "ui/dialogs/ZielDefination.h"
+
+namespace rudo {
+
+namespace {
+
+const char* const MeldungZweiteInstanz = "Das Programm kann nicht mehrmals gestartet werden.";
+const char* const MeldungSchreibschutz =
+    "Das Programm wird von einem schreibgeschützten Datenträger aus gestartet. Kopieren sie "
+    "die Programmdateien auf die Festplatte und starten sie das Programm erneut. Falls der "
+    "selbe Fehler auftritt, entfernen sie alle Attribute der Programmdateien.";
+
+const char* const Aufruf =
+    "Aufruf: rudo [DATEI.raum | DATEI.programm]\n"
+    "\n"
+    "RUDO ist eine Lernumgebung: ein Roboter in einem Raum aus 20 mal 20 Feldern wird\n"
+    "mit einer kleinen Sprache programmiert.\n"
+    "\n"
+    "Eine Datei *.raum wird nach dem Start als Raum geladen, eine Datei *.programm\n"
+    "als Programm.\n"
+    "\n"
+    "  -h, --help     diese Hilfe zeigen und beenden\n"
+    "      --version  die Version zeigen und beenden\n"
+    "\n"
+    "Dateien:\n"
+    "  RUDO legt den letzten Raum, das letzte Programm, die Fensterpositionen und die\n"
+    "  vier Bilder in einem Ordner ab. Liegt das Programm in PREFIX/bin und gibt es\n"
+    "  PREFIX/share/rudo (installiert), ist das der eigene Ordner jedes Benutzers,\n"
+    "  $XDG_DATA_HOME/rudo oder ~/.local/share/rudo; sonst (etwa auf einem\n"
+    "  USB-Stick) der Ordner des Programms selbst.\n";
+
+// --help and --version, answered before any window (no display needed).
+// -1 when neither is asked for.
+int Auskunft(int argc, char** argv) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::fputs(Aufruf, stdout);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--version")) {
+            std::printf("rudo %s\n", RudoVersion);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+Maustaste AlsMaustaste(Qt::MouseButton knopf) {
+    switch (knopf) {
+    case Qt::NoButton: return Maustaste::Keine;
+    case Qt::LeftButton: return Maustaste::Links;
+    case Qt::RightButton: return Maustaste::Rechts;
+    default: return Maustaste::Andere;
+    }
+}
+
+std::string Umgebung(const char* name) {
+    const char* wert = std::getenv(name);
+    return wert ? wert : "";
+}
+
+
+} // namespace
+
+Anwendung::Anwendung(Modul& modul, Meldungen& meldungen, Dateidialog* cdRaum,
+                     Dateidialog* cdProgramm, Dateidialog* commonDialog1)
+    : modul_(modul), meldungen_(meldungen),
+      bedienung_(std::make_unique<Bedienung>(meldungen, modul.Positionen, modul.Pfad)),
+      hauptform_(std::make_unique<Hauptform>(modul, meldungen, *bedienung_, cdRaum, cdProgramm)),
+      programm_(std::make_unique<Programm>(meldungen, hauptform_->CDProgramm(),
+                                           modul.ProgrammDatei, modul.Positionen)),
+      palette_(std::make_unique<EditorBedienung>(meldungen, modul.Positionen)),
+      bearbeitung_(std::make_unique<Raumbearbeitung>(hauptform_->raum().m,
+                                                     hauptform_->raum().Editirmodus,
+                                                     hauptform_->feld(), *palette_)),
+      eigenerZielDialog_(commonDialog1
+                             ? nullptr
+                             : std::make_unique<QtDateidialog>(
+                                   hauptform_.get(), QStringLiteral("RUDO-Raum (*.raum)"),
+                                   QStringLiteral("raum"), meldungen)),
+      commonDialog1_(commonDialog1 ? commonDialog1 : eigenerZielDialog_.get()),
+      editirmodus_(hauptform_->Aktion(QStringLiteral("Editirmodus"))) {
+    bedienung_->Verbinde(hauptform_->raum(), *programm_);
+    Verdrahten();
+}
+
+Anwendung::~Anwendung() {
+    // The editing rules and the panel's interpreter refer to the room.
+    bearbeitung_.reset();
+    palette_.reset();
+    bedienung_->Tag = "1";
+    programm_->SetzeTag("1");
+}
+
+void Anwendung::Verdrahten() {
+    Bedienung& b = *bedienung_;
+    Hauptform& h = *hauptform_;
+    Programm& p = *programm_;
+    b.HauptformFreigeben = [&h](bool an) { h.setEnabled(an); };
+    b.TextSperren = [&p](bool an) { p.Sperren(an); };
+    b.Takt = [&p](bool laeuft) { p.Takt(laeuft); };
+    b.TextKopieren = [&p](const std::string& text) { p.TextSichern(text); };
+    b.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
+
+    h.BeimSchliessen = [this] { Beenden(); };
+    QObject::connect(&h, &Hauptform::BildBearbeitenGewaehlt, &h, [this](std::size_t nummer) {
+        BildBearbeiten(BildTabelle()[nummer], modul_, meldungen_, hauptform_.get());
+        hauptform_->BildBearbeitet(nummer);  // after a cancel too: shows the unchanged picture
+    });
+
+    QObject::connect(h.Aktion(QStringLiteral("ProgrammNeu")), &QAction::triggered, &p,
+                     [&p] { p.ProgrammNeu(); });
+    QObject::connect(h.Aktion(QStringLiteral("ProgrammLaden")), &QAction::triggered, &p,
+                     [&p] { p.ProgrammLaden(); });
+    QObject::connect(h.Aktion(QStringLiteral("ProgrammSpeichern")), &QAction::triggered, &p,
+                     [&p] { p.ProgrammSpeichern(); });
+    QObject::connect(h.Aktion(QStringLiteral("ProgrammSpeichernAls")), &QAction::triggered, &p,
+                     [&p] { p.ProgrammSpeichernAls(); });
+
+    QObject::connect(editirmodus_, &QAction::triggered, &h,
+                     [this](bool an) { EditirmodusGeklickt(an); });
+    QObject::connect(h.Aktion(QStringLiteral("UmgebungZiel")), &QAction::triggered, &h,
+                     [this] { ZielDefinieren(); });
+
+    // The mouse on the room; the rules themselves test the edit mode.
+    Raumbearbeitung& r = *bearbeitung_;
+    Raumfeld& feld = h.feld();
+    feld.BeiFeldMausDruck = [&r](int index, Qt::MouseButton knopf) {
+        r.FeldMouseDown(index, AlsMaustaste(knopf));
+    };
+    feld.BeiFeldMausBewegung = [&r](int index) { r.FeldMouseMove(index); };
+    feld.BeiBalkenMausDruck = [&r](Balken art, int index, Qt::MouseButton knopf) {
+        r.BalkenMouseDown(art, index, AlsMaustaste(knopf));
+    };
+}
+
+void Anwendung::Starten() {
+    Hauptform& h = *hauptform_;
+    Programm& p = *programm_;
+    Bedienung& b = *bedienung_;
+    // 7. The main window, 8. its grid with the robot on cell 380.
+    h.show();
+    h.RasterAufbauen();
+    // 9. The program window (it centred itself when it was made), 10. the
+    // panel, centred, 11. stopped (which also loads LastRaum.Dat).
+    p.show();
+    b.Oeffne();
+    b.interpreter().Programmstopp();
+
+    // 12. Window positions from Form.Dat, or on a first start the three
+    // side by side; both once the window manager has framed the windows.
+    const bool gelesen = LoadFormPositionen(modul_.Pfad, modul_.Positionen);
+    NachRahmen({&h, &p, &b}, [this, gelesen, f = modul_.Positionen] {
+        if (gelesen) {
+            VerschiebeSichtbar(*hauptform_, AusTwips(f.HauptformLeft), AusTwips(f.HauptformTop));
+            programm_->Wiederherstellen(f);
+            VerschiebeSichtbar(*bedienung_, AusTwips(f.BedienungLeft), AusTwips(f.BedienungTop));
+        } else {
+            ErsteAnordnungSetzen();
+        }
+    });
+
+    // 13. The last room, 14. the last program; their results are ignored.
+    h.raum().LoadRaum(modul_.Datei(DateiLastRaum));
+    p.LoadProgramm(modul_.Datei(DateiLastProgramm));
+
+    // 15. Last.Dat: the current file paths and the speed, then both titles.
+    const LastStand letzter = LoadLastDat(modul_.Pfad);
+    modul_.RaumDatei = letzter.RaumPfad;
+    modul_.ProgrammDatei = letzter.ProgrammPfad;
+    if (letzter.Geschwindigkeit) SetzeGeschwindigkeit(*letzter.Geschwindigkeit);
+    h.ShowCaption();
+    p.ShowCaption();
+
+    // 16. Array files left by an earlier run.
+    b.interpreter().KillTempFiles();
+}
+
+void Anwendung::ErsteAnordnungSetzen() {
+    QScreen* schirm = hauptform_->screen();
+    if (!schirm) return;
+    const Anordnung a = ErsteAnordnung(schirm->availableGeometry(), Aussenrahmen(*hauptform_).size(),
+                                       Aussenrahmen(*programm_).size(),
+                                       Aussenrahmen(*bedienung_).size());
+    SetzeAussenrahmen(*hauptform_, a.hauptform);
+    SetzeAussenrahmen(*programm_, a.programm);
+    SetzeAussenrahmen(*bedienung_, a.bedienung);
+    // Nothing has recorded the palette's place yet: when edit mode is first
+    // entered it opens where the panel stands, not in the screen's corner
+    // over the main window's menus. Form.Dat keeps 0 for it until then.
+    ersterPalettenort_ = a.bedienung.topLeft();
+}
+
+void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
+    // The speed bar refuses a value outside its range; the speed stays.
+    QScrollBar* bar = bedienung_->HScroll1();
+    if (wert < bar->minimum() || wert > bar->maximum()) return;
+    bar->setValue(wert);
+}
+
+void Anwendung::Beenden() {
+    RahmenNichtAbwarten(*hauptform_);  // the places the windows were meant to get
+    rudo::SaveSitzung(modul_.Pfad, *this);
+    // The marks let the windows close; their close handlers record their places.
+    programm_->SetzeTag("1");
+    programm_->close();
+    if (Editirmodus()) {
+        palette_->Tag = "1";
+        palette_->close();
+    } else {
+        bedienung_->Tag = "1";
+        bedienung_->close();
+    }
+    const QPoint ecke = Aussenrahmen(*hauptform_).topLeft();
+    modul_.Positionen.HauptformLeft = InTwips(ecke.x());
+    modul_.Positionen.HauptformTop = InTwips(ecke.y());
+    SaveFormPositionen(modul_.Pfad, modul_.Positionen);
+}
+
+void Anwendung::EndeVonAussen() {
+    if (endeVonAussen_) return;  // the next signal finds the exit under way
+    endeVonAussen_ = true;
+    EndeVonAussenFortsetzen(0);
+}
+
+void Anwendung::EndeVonAussenFortsetzen(int versuche) {
+    // A message box or modal dialog runs a nested event loop: it is closed
+    // first, and the exit goes on once the code that opened it has returned
+    // (a step that showed a message then ends itself). A box that will not
+    // close does not hold the exit for long.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && versuche < 100) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        QTimer::singleShot(0, hauptform_.get(),
+                           [this, versuche] { EndeVonAussenFortsetzen(versuche + 1); });
+        return;
+    }
+    if (!hauptform_->isEnabled()) bedienung_->interpreter().Command2();
+    hauptform_->close();
+}
+
+bool Anwendung::Editirmodus() const { return editirmodus_->isChecked(); }
+
+QString Anwendung::EditirmodusTag() const { return editirmodus_->data().toString(); }
+
+void Anwendung::EditirmodusGeklickt(bool an) {
+    Raum& raum = hauptform_->raum();
+    Bedienung& b = *bedienung_;
+    editirmodus_->setChecked(an);
+    raum.Editirmodus = an;
+    if (an) {
+        RahmenNichtAbwarten(*hauptform_);  // the panel records its place
+        b.Tag = "1";
+        editirmodus_->setData(b.Label1()->text());
+        b.close();
+        if (ersterPalettenort_) {
+            modul_.Positionen.EditorBedienungLeft = InTwips(ersterPalettenort_->x());
+            modul_.Positionen.EditorBedienungTop = InTwips(ersterPalettenort_->y());
+            ersterPalettenort_.reset();
+        }
+        palette_->Oeffne(modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2);
+        return;
+    }
+    palette_->Tag = "1";
+    palette_->close();
+    b.Oeffne();
+    b.interpreter().Programmstopp();
+    NachRahmen({&b}, [this] {
+        VerschiebeSichtbar(*bedienung_, AusTwips(modul_.Positionen.BedienungLeft),
+                           AusTwips(modul_.Positionen.BedienungTop));
+    });
+    int16_t wert = 0;
+    if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
+    b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));
+}
+
+void Anwendung::ZielDefinieren() {
+    ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get());
+    dialog.exec();
+}
+
+std::string Anwendung::ProgrammText() { return programm_->TextZumSpeichern(); }
+
+Raum& Anwendung::AktuellerRaum() { return hauptform_->raum(); }
+
+std::string Anwendung::GeschwindigkeitText() {
+    const QString text = Editirmodus() ? EditirmodusTag() : bedienung_->Label1()->text();
+    return text.toStdString();  // digits only
+}
+
+std::string Anwendung::RaumDatei() { return modul_.RaumDatei; }
+
+std::string Anwendung::ProgrammDatei() { return modul_.ProgrammDatei; }
+
+void Anwendung::OeffneDatei(const QString& datei) {
+    std::string pfad;
+    // A name Windows-1252 cannot hold cannot be a current file: loading it fails.
+    if (!QtNach1252(QFileInfo(datei).absoluteFilePath(), pfad)) pfad.clear();
+    if (datei.endsWith(QStringLiteral(".programm"), Qt::CaseInsensitive))
+        programm_->befehle().LadeDatei(pfad);
+    else
+        hauptform_->raumbefehle().LadeDatei(pfad);
+}
+
+int Main(int argc, char** argv) {
+    if (const int ende = Auskunft(argc, argv); ende >= 0) return ende;
+    // On X11 Qt paints through shared memory and, before each paint, waits
+    // for the X server to finish reading the last one: a round trip for
+    // every cell a run draws. The windows are small; sending their changed
+    // pixels costs less than the wait.
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    QApplication app(argc, argv);
+    // Qt spreads tall gradient fills (a scroll bar's first paint) over pooled
+    // threads, one per core, that then idle for half a minute; the windows
+    // here are small, so one helper thread is plenty.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // Qt has taken its own options out; what is left is at most one file.
+    QStringList dateien = app.arguments().mid(1);
+    if (!dateien.isEmpty() && dateien.front() == QStringLiteral("--")) dateien.pop_front();
+    else if (!dateien.isEmpty() && dateien.front().startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "rudo: Unbekannte Option \u201E%s\u201C.\n%s", dateien.front().toStdString().c_str(), Aufruf);
+        return 2;
+    }
+    if (dateien.size() > 1) {
+        std::fprintf(stderr, "rudo: Es kann nur eine Datei geöffnet werden.\n%s", Aufruf);
+        return 2;
+    }
+    DeutschBeiBedarf(app);
+    QtMeldungen meldungen;
+    Modul modul;
+
+    // The folder of Pfad: the executable's own, or installed the user's own,
+    // made on the first start.
+    const Datenordner ordner =
+        WaehleDatenordner(QCoreApplication::applicationDirPath().toStdString(),
+                          Umgebung("XDG_DATA_HOME"), Umgebung("HOME"));
+    const bool ordnerDa = !ordner.Ordner.empty() && LegeDatenordnerAn(ordner);
+
+    // 1. Single instance (the lock file lives in that folder).
+    std::unique_ptr<Instanzsperre> sperre;
+    if (ordnerDa) sperre = std::make_unique<Instanzsperre>(ordner.Ordner + "/RUDO.lock");
+    if (sperre && sperre->ergebnis() == Instanzsperre::Ergebnis::AndereLaeuft) {
+        meldungen.Zeige(MeldungZweiteInstanz, "Fehler");
+        return 0;
+    }
+
+    // 2. Pfad: the folder with a trailing "/". 3. The write test. A folder
+    // whose name Windows-1252 cannot hold cannot address the system's files
+    // either.
+    std::string pfad1252;
+    if (!ordnerDa || !PfadAusSystemName(ordner.Ordner, pfad1252) ||
+        !CheckSchreibzugriff(modul.Pfad = PfadAusVerzeichnis(pfad1252))) {
+        meldungen.Zeige(MeldungSchreibschutz, "Fehler");
+        return 0;
+    }
+    EntferneVerwaisteTempDateien(modul.Pfad);  // what saves killed part-way left
+    KopiereStandardbilder(ordner);
+
+    // 4. The sprites start all clear (Modul). 5. The robot and goal defaults
+    // are set with the grid (step 8), before anything reads them.
+    // 6. The sprites, in the order robot, point, door 1, door 2; a missing
+    // one is drawn in the editor, and cancelling ends the program.
+    if (!LadeBilder(modul, meldungen, [&](const BildEintrag& eintrag) {
+            DeutschEinrichten(app);  // the editor's buttons, before any input
+            return BildBearbeiten(eintrag, modul, meldungen, nullptr);
+        })) {
+        return 0;
+    }
+
+    // 7.-16. The windows, their places, the last room, program and speed.
+    Anwendung anwendung(modul, meldungen);
+    meldungen.SetzeEltern(&anwendung.hauptform());
+    anwendung.Starten();
+    Abmeldung abmeldung([&anwendung] { anwendung.EndeVonAussen(); });
+    // A file named on the command line (a double click in the file manager).
+    if (!dateien.isEmpty()) anwendung.OeffneDatei(dateien.front());
+    return app.exec();
+}
+
+} // namespace rudo

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A timed run's selections, shown by the program text box itself: two
+// program windows take the same selections, one as a timed run (the box
+// shows them without moving its cursor), one by setting the cursor as
+// single steps do. After every step both show the same pixels on the screen
+// and stand at the same scroll position; when the timer stops the cursor
+// holds the same selection.
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QtTest>
+
+#include "hilfen/Fakes.h"
+#include "ui/program/Programm.h"
+
+using namespace rudo;
+
+namespace {
+
+struct Stelle {
+    int32_t start, laenge;
+};
+
+// Where line `i` holds its statement, as byte offsets of the text with CR LF.
+Stelle Anweisung(const QStringList& zeilen, int i) {
+    int32_t start = 0;
+    for (int k = 0; k < i; ++k) start += static_cast<int32_t>(zeilen[k].size()) + 2;
+    const QString& z = zeilen[i];
+    int32_t einzug = 0;
+    while (einzug < z.size() && z[einzug] == u' ') ++einzug;
+    return {start + einzug, static_cast<int32_t>(z.trimmed().size())};
+}
+
+QStringList Gleich(int n, const QString& zeile) {
+    QStringList z{QStringLiteral(":VARIABLEN"), QStringLiteral(":START")};
+    for (int i = 0; i < n; ++i) z << zeile;
+    return z;
+}
+
+QList<int> Folge(int von, int bis) {
+    QList<int> f;
+    for (int i = von; i <= bis; ++i) f << i;
+    return f;
+}
+
+QImage AufDemSchirm(QWidget& w) {
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class LaufauswahlTest : public QObject {
+    Q_OBJECT
+
+    test::FakeMeldungen meldungen;
+    test::FakeDateidialog dialog;
+    std::string datei1, datei2;
+    FensterPositionen positionen1, positionen2;
+
+    static QPlainTextEdit* Text1(Programm& p) { return p.findChild<QPlainTextEdit*>("Text1"); }
+
+private slots:
+    void GleichWieMitDemCursor_data() {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<QList<int>>("folge");
+        QTest::addColumn<QList<int>>("gross");  // lines in a larger font
+        // Before these lines the windows grow and the box's font with them:
+        // what was measured and laid out before no longer holds.
+        QTest::addColumn<QList<int>>("wechsel");
+
+        const QStringList gleich = Gleich(300, QStringLiteral("linksdrehen"));
+        QTest::newRow("300 equal lines, a part of a line below the view")
+            << gleich << 317 << Folge(2, 301) << QList<int>{} << QList<int>{};
+        QTest::newRow("300 equal lines, whole lines in the view")
+            << gleich << 300 << Folge(2, 301) << QList<int>{} << QList<int>{};
+
+        QStringList gemischt{QStringLiteral(":VARIABLEN"), QStringLiteral("zahl"), QStringLiteral(":START")};
+        for (int i = 0; i < 80; ++i) {
+            gemischt << (i % 7 == 3 ? QStringLiteral("  ' Kommentar über Türen %1").arg(i)
+                                    : i % 3 ? QStringLiteral("  vor") : QStringLiteral("IF 0 nimm_auf %1").arg(i));
+        }
+        QTest::newRow("lines of every kind, indented")
+            << gemischt << 260 << Folge(3, 82) << QList<int>{} << QList<int>{};
+
+        QStringList lang = Gleich(60, QStringLiteral("vor"));
+        lang[30] = QStringLiteral("gib_ab ") + QString(200, u'1');
+        QTest::newRow("a line wider than the view") << lang << 280 << Folge(2, 61) << QList<int>{} << QList<int>{};
+
+        // Lines of other heights (a fallback font, a larger one): a step onto
+        // a taller line scrolls by more than one line, and the top line is
+        // found further down.
+        QStringList hoch = Gleich(120, QStringLiteral("vor"));
+        QList<int> gross;
+        for (int i = 6; i < hoch.size(); i += 9) {
+            hoch[i] = QStringLiteral("' \u6F22\u5B57 %1").arg(i);
+            gross << i + 2;
+        }
+        gross << 50 << 51 << 52;
+        QTest::newRow("lines of different heights, whole lines in the view")
+            << hoch << 300 << Folge(2, 121) << gross << QList<int>{};
+        QTest::newRow("lines of different heights, a part of a line below")
+            << hoch << 317 << Folge(2, 121) << gross << QList<int>{};
+        QTest::newRow("lines of different heights, a lower view")
+            << hoch << 250 << Folge(2, 121) << gross << QList<int>{};
+
+        QTest::newRow("300 equal lines, the window and its font grow during the run")
+            << gleich << 317 << Folge(2, 160) << QList<int>{} << QList<int>{40, 41, 90, 130};
+        QTest::newRow("jumps ahead and back, the same line twice")
+            << gleich << 317 << QList<int>{2, 3, 4, 9, 10, 10, 11, 5, 6, 40, 41, 42, 80, 81, 2, 3}
+            << QList<int>{} << QList<int>{};
+        QTest::newRow("a program shorter than the view") << Gleich(8, QStringLiteral("rechtsdrehen")) << 400
+                                                       << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 2}
+            << QList<int>{} << QList<int>{};
+    }
+
+    void GleichWieMitDemCursor() {
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, hoehe);
+        QFETCH(QList<int>, folge);
+        QFETCH(QList<int>, gross);
+        QFETCH(QList<int>, wechsel);
+
+        Programm lauf(meldungen, dialog, datei1, positionen1);
+        Programm schritt(meldungen, dialog, datei2, positionen2);
+        // Side by side: on a real screen the grab shows what covers a window.
+        for (Programm* p : {&lauf, &schritt}) {
+            p->resize(360, hoehe);
+            p->move(p == &lauf ? 0 : 400, 0);
+            Text1(*p)->setPlainText(zeilen.join(u'\n'));
+            for (int i : gross) {
+                QTextCursor c(Text1(*p)->document()->findBlockByNumber(i));
+                c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                QTextCharFormat f;
+                f.setFontPointSize(23);
+                c.mergeCharFormat(f);
+            }
+            p->show();
+            QVERIFY(QTest::qWaitForWindowExposed(p));
+            p->Sperren(true);
+        }
+        lauf.Takt(true);
+
+        for (int i : folge) {
+            if (wechsel.contains(i)) {
+                for (Programm* p : {&lauf, &schritt}) {
+                    p->resize(p->width() + 7, p->height() + 23);
+                    QFont f = Text1(*p)->font();
+                    f.setPointSizeF(f.pointSizeF() + 1);
+                    Text1(*p)->setFont(f);
+                }
+                QCoreApplication::processEvents();
+            }
+            const Stelle s = Anweisung(zeilen, i);
+            lauf.Auswahl(s.start, s.laenge);
+            schritt.Auswahl(s.start, s.laenge);
+            // Now and then all of the view is painted again (a window that
+            // lay over it went away), not only by the line.
+            if (i % 37 == 0)
+                for (Programm* p : {&lauf, &schritt}) Text1(*p)->viewport()->update();
+            QCoreApplication::processEvents();
+            const QString wo = QStringLiteral("after line %1").arg(i);
+            QVERIFY2(Text1(lauf)->verticalScrollBar()->value() == Text1(schritt)->verticalScrollBar()->value(),
+                     qPrintable(wo));
+            QVERIFY2(Text1(lauf)->horizontalScrollBar()->value() == Text1(schritt)->horizontalScrollBar()->value(),
+                     qPrintable(wo));
+            QVERIFY2(AufDemSchirm(lauf) == AufDemSchirm(schritt), qPrintable(wo));
+        }
+
+        // The timer stops: the cursor takes the selection, nothing moves.
+        lauf.Takt(false);
+        QCoreApplication::processEvents();
+        const QTextCursor a = Text1(lauf)->textCursor(), b = Text1(schritt)->textCursor();
+        QCOMPARE(a.anchor(), b.anchor());
+        QCOMPARE(a.position(), b.position());
+        QCOMPARE(Text1(lauf)->verticalScrollBar()->value(), Text1(schritt)->verticalScrollBar()->value());
+        QVERIFY(AufDemSchirm(lauf) == AufDemSchirm(schritt));
+        for (Programm* p : {&lauf, &schritt}) {
+            p->Sperren(false);
+            p->SetzeTag("1");
+        }
+    }
+
+    // A click into the box during a run works on its real cursor, and the
+    // next step shows the run's line again.
+    void KlickWaehrendDesLaufs() {
+        Programm lauf(meldungen, dialog, datei1, positionen1);
+        const QStringList zeilen = Gleich(50, QStringLiteral("vor"));
+        lauf.resize(360, 300);
+        Text1(lauf)->setPlainText(zeilen.join(u'\n'));
+        lauf.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lauf));
+        lauf.Sperren(true);
+        lauf.Takt(true);
+        for (int i = 2; i < 6; ++i) lauf.Auswahl(Anweisung(zeilen, i).start, Anweisung(zeilen, i).laenge);
+        QTest::mouseDClick(Text1(lauf)->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+        QCOMPARE(Text1(lauf)->textCursor().selectedText(), QStringLiteral("VARIABLEN"));
+        const Stelle s = Anweisung(zeilen, 6);
+        lauf.Auswahl(s.start, s.laenge);
+        lauf.Takt(false);
+        QCOMPARE(Text1(lauf)->textCursor().selectionStart(), s.start - 6);  // one character for each CR LF
+        QCOMPARE(Text1(lauf)->textCursor().selectedText(), QStringLiteral("vor"));
+        lauf.Sperren(false);
+        lauf.SetzeTag("1");
+    }
+};
+
+QTEST_MAIN(LaufauswahlTest)
+#include "laufauswahl_test.moc"
