@@ -14,8 +14,10 @@
 #include "room/Raumbefehle.h"
 #include "room/Roboter.h"
 #include "ui/mainwindow/Raumfeld.h"
+#include "ui/mainwindow/Raumverlauf.h"
 
 class QAction;
+class QLabel;
 
 namespace rudo {
 
@@ -38,6 +40,8 @@ public:
 
     Raum& raum() { return raum_; }
     Raumfeld& feld() { return *feld_; }
+    // Undo and redo of the room's edits.
+    Raumverlauf& verlauf() { return verlauf_; }
     Raumbefehle& raumbefehle() { return befehle_; }
     Dateidialog& CDRaum() { return *cdRaum_; }
     Dateidialog& CDProgramm() { return *cdProgramm_; }
@@ -49,7 +53,24 @@ public:
     // The redraw after an item of "Bilder bearbeiten" (`nummer` in BildTabelle()).
     void BildBearbeitet(std::size_t nummer);
 
+    // The options of "Umgebung" beyond the edit mode and the goal dialog,
+    // as kept in the settings: "Weg anzeigen", "Ziel anzeigen", "Raumgröße".
+    void SetzeWegAnzeigen(bool an);
+    void SetzeZielAnzeigen(bool an);
+    // 1, 2 or 3; a scale the screen cannot hold is refused (false).
+    bool SetzeMassstab(int massstab);
+    // The largest scale that fits on the window's screen.
+    int GroessterMassstab() const;
+    // The line under the room that names the goal, while "Ziel anzeigen"
+    // is on; redrawn with the room (after the goal dialog too).
+    void ZielzeileAktualisieren();
+
 signals:
+    // "Hilfe" > "Aufgaben..." was chosen.
+    void AufgabenGewaehlt();
+    // A room file was loaded through "Raum" > "Laden" or a file named on
+    // the command line (`datei` as the system keeps it, Windows-1252).
+    void RaumGeladen(const std::string& datei);
     // An item of "Bilder bearbeiten" was chosen (`nummer` in BildTabelle()):
     // whoever opens the sprite editor calls BildBearbeitet afterwards.
     void BildBearbeitenGewaehlt(std::size_t nummer);
@@ -66,9 +87,15 @@ protected:
 
 private:
     void MenueBauen();
+    // The items of "Umgebung" and "Hilfe" beyond the system's own.
+    void AnsichtMenueBauen(QMenu* umgebung);
+    void GroesseAnpassen();
+    void ZielzeileSetzen();
 
     Raumfeld* feld_;
     Raum raum_;
+    Raumverlauf verlauf_;
+    QLabel* zielzeile_ = nullptr;
     std::unique_ptr<Dateidialog> eigenerRaumDialog_, eigenerProgrammDialog_;
     Dateidialog* cdRaum_;
     Dateidialog* cdProgramm_;

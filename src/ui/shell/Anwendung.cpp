@@ -156,13 +156,18 @@ void Anwendung::Verdrahten() {
     // The mouse on the room; the rules themselves test the edit mode.
     Raumbearbeitung& r = *bearbeitung_;
     Raumfeld& feld = h.feld();
-    feld.BeiFeldMausDruck = [&r](int index, Qt::MouseButton knopf) {
-        r.FeldMouseDown(index, AlsMaustaste(knopf));
+    // Each click that changes the room is a step to undo.
+    Raumverlauf& v = h.verlauf();
+    feld.BeiFeldMausDruck = [&r, &v](int index, Qt::MouseButton knopf) {
+        v.Bearbeite([&] { r.FeldMouseDown(index, AlsMaustaste(knopf)); });
     };
     feld.BeiFeldMausBewegung = [&r](int index) { r.FeldMouseMove(index); };
-    feld.BeiBalkenMausDruck = [&r](Balken art, int index, Qt::MouseButton knopf) {
-        r.BalkenMouseDown(art, index, AlsMaustaste(knopf));
+    feld.BeiBalkenMausDruck = [&r, &v](Balken art, int index, Qt::MouseButton knopf) {
+        v.Bearbeite([&] { r.BalkenMouseDown(art, index, AlsMaustaste(knopf)); });
     };
+    // Ctrl+Z and Ctrl+Y from the palette too.
+    palette_->addAction(v.Rueckgaengig());
+    palette_->addAction(v.Wiederholen());
 }
 
 void Anwendung::Starten() {
@@ -284,6 +289,8 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     raum.Editirmodus = an;
     if (an) {
         RahmenNichtAbwarten(*hauptform_);  // the panel records its place
+        raum.WegVerwerfen();
+        hauptform_->verlauf().Leeren();
         b.Tag = "1";
         editirmodus_->setData(b.Label1()->text());
         b.close();
@@ -297,7 +304,11 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     }
     palette_->Tag = "1";
     palette_->close();
+    hauptform_->verlauf().Leeren();
     b.Oeffne();
+    // The stop puts a room back: the one drawn here, not the last run's,
+    // so the room shown is the one the title names and Speichern writes.
+    b.interpreter().RaumBehalten();
     b.interpreter().Programmstopp();
     NachRahmen({&b}, [this] {
         VerschiebeSichtbar(*bedienung_, AusTwips(modul_.Positionen.BedienungLeft),
@@ -309,8 +320,14 @@ void Anwendung::EditirmodusGeklickt(bool an) {
 }
 
 void Anwendung::ZielDefinieren() {
-    ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get());
-    dialog.exec();
+    const auto zeige = [this] {
+        ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get());
+        dialog.exec();
+    };
+    // In edit mode a changed goal is a step to undo like a click.
+    if (Editirmodus()) hauptform_->verlauf().Bearbeite(zeige);
+    else zeige();
+    hauptform_->ZielzeileAktualisieren();
 }
 
 std::string Anwendung::ProgrammText() { return programm_->TextZumSpeichern(); }

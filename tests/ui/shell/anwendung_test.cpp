@@ -223,10 +223,12 @@ private slots:
         app->bedienung().SaveSitzung();
         QCOMPARE(Zeilen(LeseAlles(Datei(DateiLast)))[2], std::string("42"));
 
-        // An edit that was not saved to a room file is gone afterwards.
+        // An edit stays when edit mode is left, saved to a file or not.
         KlickFeld(0);
         QCOMPARE(m().RoboterX, 0);
         QCOMPARE(m().RoboterY, 0);
+        const std::string bearbeitet = RaumText(m());
+        QVERIFY(bearbeitet != vorher);
         app->palette().move(30, 35);
 
         Aktion("Editirmodus")->trigger();
@@ -239,7 +241,7 @@ private slots:
         QCOMPARE(app->bedienung().Label1()->text(), QString("42"));
         QCOMPARE(app->bedienung().Label3()->text(), QString("0"));
         QCOMPARE(app->bedienung().interpreter().Modus(), Bedienmodus::Leerlauf);
-        QCOMPARE(RaumText(m()), vorher);
+        QCOMPARE(RaumText(m()), bearbeitet);
         QCOMPARE(modul->Positionen.EditorBedienungLeft, 30 * 15);
         QCOMPARE(modul->Positionen.EditorBedienungTop, 35 * 15);
         QVERIFY(meldungen.gezeigt.empty());
@@ -305,6 +307,105 @@ private slots:
         QCOMPARE(Zeilen(LeseAlles(Datei(DateiLast)))[2], std::string("64"));
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         QVERIFY(meldungen.gezeigt.empty());
+    }
+
+    // The room a title names is the room shown and the room Speichern
+    // writes, after edit mode: saved there under a new name, or loaded
+    // there, the file stays intact. The last run's room never comes back
+    // over it.
+    void NachDemEditirmodusDerRaumDesTitels_data() {
+        QTest::addColumn<bool>("laden");
+        QTest::newRow("Speichern als im Editirmodus") << false;
+        QTest::newRow("Laden im Editirmodus") << true;
+    }
+    void NachDemEditirmodusDerRaumDesTitels() {
+        QFETCH(bool, laden);
+        Starte();
+        // A run leaves its room in LastRaum.Dat: the empty room.
+        Knopf("Command5")->click();
+        Knopf("Command6")->click();
+        const std::string letzterLauf = LeseAlles(Datei(DateiLastRaum));
+        QCOMPARE(letzterLauf, RaumText(m()));
+
+        const std::string meinraum = Datei("meinraum.raum");
+        Raummodell anders;
+        test::Zeichne(anders, {"P 1 2", "- - -", "> . ."});
+        if (laden) SchreibeAlles(meinraum, RaumText(anders));
+
+        Aktion("Editirmodus")->trigger();
+        if (laden) {
+            cdRaum.pfade.push_back(meinraum);
+            Aktion("RaumLaden")->trigger();
+        } else {
+            QTest::mouseClick(app->palette().Feld(1), Qt::LeftButton);
+            KlickFeld(42);
+            KlickBalken(Balken::ObenUnten, 7);
+            cdRaum.pfade.push_back(meinraum);
+            Aktion("RaumSpeichernAls")->trigger();
+        }
+        const std::string datei = LeseAlles(meinraum);
+        QVERIFY(datei != letzterLauf);
+        Aktion("Editirmodus")->trigger();  // off: the panel's stop
+
+        QCOMPARE(app->hauptform().windowTitle(), QString("RUDO - \"%1\"").arg(QString::fromStdString(meinraum)));
+        QCOMPARE(RaumText(m()), datei);  // the room shown is the file's
+        Aktion("RaumSpeichern")->trigger();
+        QCOMPARE(LeseAlles(meinraum), datei);  // and Speichern writes it back unchanged
+        // The next run starts from it and puts it back.
+        Knopf("Command5")->click();
+        Knopf("nachrechts")->click();
+        Knopf("Command6")->click();
+        QCOMPARE(RaumText(m()), datei);
+        QVERIFY(meldungen.gezeigt.size() <= 1);  // at most a wall message of the step
+    }
+
+    // Undo and redo of edits: Ctrl+Z and Ctrl+Y in the main window and the
+    // palette, one step per change; a click that changes nothing is none;
+    // leaving edit mode forgets the steps.
+    void RueckgaengigUndWiederholen() {
+        Starte();
+        const std::string leer = RaumText(m());
+        Aktion("Editirmodus")->trigger();
+        QAction* zurueck = Aktion("Rueckgaengig");
+        QAction* vor = Aktion("Wiederholen");
+        QVERIFY(!zurueck->isEnabled() && !vor->isEnabled());
+        QTest::mouseClick(app->palette().Feld(1), Qt::LeftButton);
+        KlickFeld(5);
+        const std::string einPunkt = RaumText(m());
+        KlickFeld(5);  // again a point: no change, no step
+        KlickBalken(Balken::LinksRechts, 3);
+        const std::string mitWand = RaumText(m());
+        QCOMPARE(app->hauptform().verlauf().stapel().count(), 2);
+
+        // The keys reach the active window, as the user's would.
+        const auto aktiv = [](QWidget& w) {
+            w.activateWindow();
+            return QTest::qWaitForWindowActive(&w);
+        };
+        QVERIFY(aktiv(app->hauptform()));
+        QTest::keyClick(&app->hauptform(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(RaumText(m()), einPunkt);
+        QVERIFY(!m().LinksRechts[3]);
+        QVERIFY(aktiv(app->palette()));
+        QTest::keyClick(&app->palette(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(RaumText(m()), leer);
+        QVERIFY(!zurueck->isEnabled());
+        QVERIFY(aktiv(app->hauptform()));
+        QTest::keyClick(&app->hauptform(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(RaumText(m()), einPunkt);
+        vor->trigger();
+        QCOMPARE(RaumText(m()), mitWand);
+        QVERIFY(!vor->isEnabled());
+        // A new edit after an undo drops what could have been redone.
+        zurueck->trigger();
+        KlickFeld(6);
+        QVERIFY(!vor->isEnabled());
+
+        Aktion("Editirmodus")->trigger();
+        QVERIFY(!zurueck->isEnabled() && !vor->isEnabled());
+        const std::string danach = RaumText(m());
+        QTest::keyClick(&app->hauptform(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(RaumText(m()), danach);
     }
 
     void ProgrammMenue() {
