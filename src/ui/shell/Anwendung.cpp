@@ -319,6 +319,17 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));
 }
 
+bool Anwendung::LaufOrt(QRect& fenster, QRect& rudo) {
+    if (bedienung_->interpreter().Modus() == Bedienmodus::Leerlauf) return false;
+    const Raummodell& m = hauptform_->raum().m;
+    if (m.RoboterX < 0 || m.RoboterX > 19 || m.RoboterY < 0 || m.RoboterY > 19) return false;
+    Raumfeld& feld = hauptform_->feld();
+    const QRect zelle = feld.Skaliert(FeldRechteck(m.RoboterFeld()));
+    fenster = Aussenrahmen(*hauptform_);
+    rudo = QRect(feld.mapToGlobal(zelle.topLeft()), zelle.size());
+    return true;
+}
+
 void Anwendung::ZielDefinieren() {
     const auto zeige = [this] {
         ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get());
@@ -421,6 +432,7 @@ int Main(int argc, char** argv) {
     // 7.-16. The windows, their places, the last room, program and speed.
     Anwendung anwendung(modul, meldungen);
     meldungen.SetzeEltern(&anwendung.hauptform());
+    meldungen.LaufOrt = [&anwendung](QRect& fenster, QRect& rudo) { return anwendung.LaufOrt(fenster, rudo); };
     anwendung.Starten();
     Abmeldung abmeldung([&anwendung] { anwendung.EndeVonAussen(); });
     // A file named on the command line (a double click in the file manager).

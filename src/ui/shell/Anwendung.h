@@ -5,6 +5,7 @@
 // program window, the control panel and the edit palette, wired together;
 // the start-up's restore, the session save, the edit-mode switch and the exit.
 #include <QPoint>
+#include <QRect>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,11 @@ public:
 
     // The modal goal dialog "Ziel definieren".
     void ZielDefinieren();
+
+    // While a run, single step or manual control is on (true): the main
+    // window's outer frame and RUDO's cell on the screen, which its message
+    // boxes leave free.
+    bool LaufOrt(QRect& fenster, QRect& rudo);
 
     Hauptform& hauptform() { return *hauptform_; }
     Programm& programm() { return *programm_; }
