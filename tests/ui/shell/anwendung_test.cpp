@@ -21,6 +21,7 @@
 #include "ui/shell/Anwendung.h"
 #include "ui/dialogs/SpriteEditor.h"
 #include "ui/dialogs/ZielDefination.h"
+#include "ui/mainwindow/Hilfe.h"
 
 using namespace rudo;
 using test::LeseAlles;
@@ -406,6 +407,64 @@ private slots:
         const std::string danach = RaumText(m());
         QTest::keyClick(&app->hauptform(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(RaumText(m()), danach);
+    }
+
+    // The run's keys from any of the windows: F5 Programmstart, F6
+    // Einzelschritt, F7 nächster Befehl, Esc Programmstopp (also from the
+    // main window, which a run disables); in manual control the arrow keys
+    // steer from the panel and the main window; F1 opens the help. A key
+    // whose button is off does nothing.
+    void Tastatur() {
+        Starte();
+        Text1()->setPlainText(QStringLiteral(":VARIABLEN\n:START\nvor\nvor\nvor\n"));
+        Hauptform& h = app->hauptform();
+        Programm& p = app->programm();
+        Bedienung& b = app->bedienung();
+        Interpreter& ip = b.interpreter();
+        const auto taste = [](QWidget& w, Qt::Key k) {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(&w, k);
+        };
+        taste(b, Qt::Key_F7);  // nächster Befehl is off when idle
+        QCOMPARE(ip.Modus(), Bedienmodus::Leerlauf);
+        taste(p, Qt::Key_F5);
+        QCOMPARE(ip.Modus(), Bedienmodus::Lauf);
+        QVERIFY(!h.isEnabled());
+        taste(h, Qt::Key_Escape);
+        QCOMPARE(ip.Modus(), Bedienmodus::Leerlauf);
+
+        taste(h, Qt::Key_F6);
+        QCOMPARE(ip.Modus(), Bedienmodus::Einzelschritt);
+        taste(p, Qt::Key_F7);
+        taste(b, Qt::Key_F7);
+        QCOMPARE(m().RoboterY, 17);
+        taste(p, Qt::Key_Escape);
+        QCOMPARE(ip.Modus(), Bedienmodus::Leerlauf);
+        QCOMPARE(m().RoboterY, 19);  // the room is back
+
+        // Manual control: the arrows steer; outside it they do not.
+        taste(h, Qt::Key_Right);
+        QCOMPARE(m().RoboterX, 0);
+        Knopf("Command5")->click();
+        taste(h, Qt::Key_Right);
+        taste(b, Qt::Key_Right);
+        taste(b, Qt::Key_Up);
+        QCOMPARE(m().RoboterX, 2);
+        QCOMPARE(m().RoboterY, 18);
+        QCOMPARE(m().RoboterRichtung, int16_t(1));
+        taste(h, Qt::Key_Escape);  // Programmstopp is off in manual control
+        QCOMPARE(ip.Modus(), Bedienmodus::Handsteuerung);
+        Knopf("Command6")->click();
+        QCOMPARE(m().RoboterX, 0);
+
+        taste(p, Qt::Key_F1);
+        QVERIFY(h.HilfeFenster().isVisible());
+        // The palette's tiles say what they place.
+        QSet<QString> tipps;
+        for (int i = 0; i < 4; ++i) tipps.insert(app->palette().Feld(i)->toolTip());
+        QCOMPARE(tipps.size(), 4);
+        QVERIFY(app->palette().Feld(2)->toolTip().startsWith(QStringLiteral("Tür 1")));
     }
 
     void ProgrammMenue() {
