@@ -23,7 +23,7 @@ namespace rudo {
 namespace {
 // The platform's dialog, opening beside the current file of its kind
 // (`datei`) or in the task folder.
-std::unique_ptr<Dateidialog> EigenerDialog(QWidget* eltern, const QString& filter,
+std::unique_ptr<QtDateidialog> EigenerDialog(QWidget* eltern, const QString& filter,
                                            const QString& endung, Meldungen& meldungen,
                                            const std::string& datei) {
     auto dialog = std::make_unique<QtDateidialog>(eltern, filter, endung, meldungen);
@@ -50,6 +50,7 @@ Hauptform::Hauptform(Modul& modul, Meldungen& meldungen, Punkteanzeige& punkte,
                                      modul.ProgrammDatei)),
       cdRaum_(cdRaum ? cdRaum : eigenerRaumDialog_.get()),
       cdProgramm_(cdProgramm ? cdProgramm : eigenerProgrammDialog_.get()),
+      eigenerProgrammQt_(cdProgramm ? nullptr : static_cast<QtDateidialog*>(eigenerProgrammDialog_.get())),
       befehle_(raum_, *cdRaum_, modul.RaumDatei,
                [this](const std::string& titel) { setWindowTitle(QtText(titel)); }) {
     setObjectName("Hauptform");
@@ -252,6 +253,10 @@ void Hauptform::ZielzeileSetzen() {
                                     : QStringLiteral("genau %1 Punkte").arg(m.ZielPunkte));
     if (m.ZielRaumAktiv) teile << QStringLiteral("dann der nächste Raum");
     zielzeile_->setText(QStringLiteral("Ziel: ") + teile.join(QStringLiteral(", ")));
+}
+
+void Hauptform::ProgrammordnerVorschlagen(const QString& ordner) {
+    if (eigenerProgrammQt_) eigenerProgrammQt_->SetzeVorschlag(ordner);
 }
 
 int Hauptform::GroessterMassstab() const {

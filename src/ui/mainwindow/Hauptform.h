@@ -18,10 +18,12 @@
 
 class QAction;
 class QLabel;
+class QString;
 
 namespace rudo {
 
 class Hilfe;
+class QtDateidialog;
 
 class Hauptform : public QMainWindow {
     Q_OBJECT
@@ -61,6 +63,8 @@ public:
     bool SetzeMassstab(int massstab);
     // The largest scale that fits on the window's screen.
     int GroessterMassstab() const;
+    // The program's file dialog opens in `ordner` next time (a task's folder).
+    void ProgrammordnerVorschlagen(const QString& ordner);
     // The line under the room that names the goal, while "Ziel anzeigen"
     // is on; redrawn with the room (after the goal dialog too).
     void ZielzeileAktualisieren();
@@ -99,6 +103,7 @@ private:
     std::unique_ptr<Dateidialog> eigenerRaumDialog_, eigenerProgrammDialog_;
     Dateidialog* cdRaum_;
     Dateidialog* cdProgramm_;
+    QtDateidialog* eigenerProgrammQt_;
     Raumbefehle befehle_;
     bool aufgebaut_ = false;
     std::unique_ptr<Hilfe> hilfe_;

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 #include <QLabel>
@@ -23,6 +25,8 @@
 #include "grund/Zahlen.h"
 #include "ui/shell/Abmeldung.h"
 #include "ui/common/Anordnung.h"
+#include "ui/mainwindow/Hilfe.h"
+#include "ui/common/Aufgaben.h"
 #include "ui/dialogs/SpriteEditor.h"
 #include "app/Instanzsperre.h"
 #include "ui/common/QtDateidialog.h"
@@ -112,6 +116,7 @@ Anwendung::Anwendung(Modul& modul, Meldungen& meldungen, Dateidialog* cdRaum,
       commonDialog1_(commonDialog1 ? commonDialog1 : eigenerZielDialog_.get()),
       editirmodus_(hauptform_->Aktion(QStringLiteral("Editirmodus"))) {
     bedienung_->Verbinde(hauptform_->raum(), *programm_);
+    aufgabentext_ = std::make_unique<Aufgabentext>();
     Verdrahten();
 }
 
@@ -134,6 +139,27 @@ void Anwendung::Verdrahten() {
     b.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
 
     h.BeimSchliessen = [this] { Beenden(); };
+    // The tasks: the list, and the text of every room whose folder holds
+    // one, beside the room; the program dialog then opens in that folder.
+    QObject::connect(&h, &Hauptform::AufgabenGewaehlt, &h, [this] { ZeigeAufgaben(); });
+    QObject::connect(&h, &Hauptform::RaumGeladen, &h, [this](const std::string& datei) {
+        const QString ordner = QFileInfo(QtAus1252(datei)).absolutePath();
+        // Placed as the help is, beside the room, the first time it shows.
+        if (!aufgabentext_->isVisible() && !AufgabenText(ordner).isEmpty()) {
+            QList<QRect> belegt;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != aufgabentext_.get() && w->isVisible()) belegt << w->frameGeometry();
+            const QMargins rahmen = Rahmenraender(*hauptform_);
+            const QScreen* schirm = hauptform_->screen();
+            const QRect aussen = Aussenrahmen(*hauptform_);
+            // A short text is read in a smaller gap than the help: the
+            // panel and the program text stay free where they can.
+            const QRect platz = HilfePlatz(aufgabentext_->size().grownBy(rahmen), aussen, belegt,
+                                           schirm ? schirm->availableGeometry() : aussen, QSize(300, 160));
+            aufgabentext_->setGeometry(platz.marginsRemoved(rahmen));
+        }
+        if (aufgabentext_->Zeige(ordner)) hauptform_->ProgrammordnerVorschlagen(ordner);
+    });
     QObject::connect(&h, &Hauptform::BildBearbeitenGewaehlt, &h, [this](std::size_t nummer) {
         BildBearbeiten(BildTabelle()[nummer], modul_, meldungen_, hauptform_.get());
         hauptform_->BildBearbeitet(nummer);  // after a cancel too: shows the unchanged picture
@@ -236,6 +262,8 @@ void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
 
 void Anwendung::Beenden() {
     RahmenNichtAbwarten(*hauptform_);  // the places the windows were meant to get
+    aufgabentext_->close();
+    if (aufgabenwahl_) aufgabenwahl_->close();
     rudo::SaveSitzung(modul_.Pfad, *this);
     // The marks let the windows close; their close handlers record their places.
     programm_->SetzeTag("1");
@@ -317,6 +345,22 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     int16_t wert = 0;
     if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
     b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));
+}
+
+void Anwendung::ZeigeAufgaben(const QString& ordner) {
+    if (!aufgabenwahl_) {
+        aufgabenwahl_ = std::make_unique<Aufgabenwahl>(hauptform_.get());
+        QObject::connect(aufgabenwahl_.get(), &Aufgabenwahl::Gewaehlt, hauptform_.get(), [this](const QString& o) {
+            std::string pfad;
+            if (!QtNach1252(QDir(o).filePath(QStringLiteral("raum.raum")), pfad)) return;
+            aufgabenwahl_->accept();  // the room and its text show, not the list
+            hauptform_->raumbefehle().LadeDatei(pfad);
+        });
+    }
+    aufgabenwahl_->Lade(ordner.isEmpty() ? AufgabenOrdner(QCoreApplication::applicationDirPath()) : ordner);
+    aufgabenwahl_->show();
+    aufgabenwahl_->raise();
+    aufgabenwahl_->activateWindow();
 }
 
 bool Anwendung::LaufOrt(QRect& fenster, QRect& rudo) {

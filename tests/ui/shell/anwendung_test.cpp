@@ -6,7 +6,9 @@
 // edit mode, the program menu, and the lock during a run.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -465,6 +467,64 @@ private slots:
         for (int i = 0; i < 4; ++i) tipps.insert(app->palette().Feld(i)->toolTip());
         QCOMPARE(tipps.size(), 4);
         QVERIFY(app->palette().Feld(2)->toolTip().startsWith(QStringLiteral("Tür 1")));
+    }
+
+    // "Hilfe" > "Aufgaben...": the list names each task by its title and
+    // first line (Windows-1252 read as such); opening one loads its room as
+    // Laden does and shows its text beside the room; any room loaded from
+    // a folder with an aufgabe.txt shows that.
+    void Aufgaben() {
+        Starte();
+        const std::string wurzel = Datei("aufgaben");
+        Raummodell eins, zwei;
+        test::Zeichne(eins, {"P", "^"});
+        test::Zeichne(zwei, {"> 1 2"});
+        const auto aufgabe = [&](const std::string& ordner, const std::string& text, const Raummodell* r) {
+            QDir().mkpath(QString::fromStdString(ordner));
+            if (!text.empty()) SchreibeAlles(ordner + "/aufgabe.txt", text);
+            if (r) SchreibeAlles(ordner + "/raum.raum", RaumText(*r));
+        };
+        // "ä" and "ü" as the bytes 0xE4 and 0xFC.
+        aufgabe(wurzel + "/01-eins", "Aufgabe 1: Erste\r\n\r\nRudo geht \xFC""ber den Punkt.\r\n", &eins);
+        aufgabe(wurzel + "/02-zwei", "Aufgabe 2: T\xFC""ren\r\nZwei T\xFC""ren,\r\nein Gang.\r\n\r\n    vor\r\n    vor\r\n", &zwei);
+        aufgabe(wurzel + "/03-ohne-text", "", &zwei);
+
+        app->ZeigeAufgaben(QString::fromStdString(wurzel));
+        Aufgabenwahl* wahl = app->aufgabenwahl();
+        QVERIFY(wahl && wahl->isVisible());
+        QCOMPARE(wahl->Liste()->count(), 2);
+        QCOMPARE(wahl->Liste()->item(0)->text(), QString::fromUtf8("Aufgabe 1: Erste\nRudo geht über den Punkt."));
+        QCOMPARE(wahl->Liste()->item(1)->text(), QString::fromUtf8("Aufgabe 2: Türen\nZwei Türen,"));
+
+        wahl->Liste()->setCurrentRow(1);
+        wahl->findChild<QPushButton*>(QStringLiteral("Oeffnen"))->click();
+        QCOMPARE(modul->RaumDatei, wurzel + "/02-zwei/raum.raum");
+        QCOMPARE(RaumText(m()), RaumText(zwei));
+        QCOMPARE(app->hauptform().windowTitle(), QString("RUDO - \"%1/02-zwei/raum.raum\"").arg(QString::fromStdString(wurzel)));
+        Aufgabentext& leser = app->aufgabentext();
+        QVERIFY(leser.isVisible());
+        QCOMPARE(leser.windowTitle(), QString::fromUtf8("Aufgabe - Aufgabe 2: Türen"));
+        // The lines of a paragraph are joined for the window's own wrapping;
+        // the title and the example keep theirs.
+        QCOMPARE(leser.Text()->toPlainText(), QString::fromUtf8("Aufgabe 2: Türen\nZwei Türen, ein Gang.\n\n    vor\n    vor\n"));
+        QVERIFY(!wahl->isVisible());  // the list has done its work
+        QVERIFY(leser.Text()->isReadOnly());
+        QVERIFY(app->hauptform().screen()->availableGeometry().contains(leser.frameGeometry()));
+
+        // Raum > Laden from another task's folder shows that task's text;
+        // a folder without one leaves the reader as it is.
+        cdRaum.pfade.push_back(wurzel + "/01-eins/raum.raum");
+        Aktion("RaumLaden")->trigger();
+        QVERIFY(leser.Text()->toPlainText().startsWith(QStringLiteral("Aufgabe 1: Erste")));
+        cdRaum.pfade.push_back(wurzel + "/03-ohne-text/raum.raum");
+        Aktion("RaumLaden")->trigger();
+        QCOMPARE(RaumText(m()), RaumText(zwei));
+        QVERIFY(leser.Text()->toPlainText().startsWith(QStringLiteral("Aufgabe 1: Erste")));
+        QVERIFY(meldungen.gezeigt.empty());
+
+        // The exit closes both.
+        Aktion("Ende")->trigger();
+        QVERIFY(!leser.isVisible() && !wahl->isVisible());
     }
 
     void ProgrammMenue() {
