@@ -11,28 +11,19 @@
 #include <vector>
 
 #include "room/Raum.h"
+#include "room/Raumbild.h"
 #include "sprites/Bild.h"
 
 namespace rudo::pruefen {
 
 // The four sprites the checker draws with: the default sprites shipped with
 // the build, compiled into the checker (so it needs no file beside it).
-struct Bilder {
-    Bild Roboter{};
-    Bild Punkt{};
-    Bild Tuer1{};
-    Bild Tuer2{};
-};
+using Bilder = Raumbilder;
 const Bilder& StandardBilder();
 
-// The room as the main window shows it: 476 x 476 pixels, 0xRRGGBB each,
-// row by row from the top.
-struct Rasterbild {
-    static constexpr int Seite = 476;
-    std::vector<uint32_t> pixel = std::vector<uint32_t>(Seite * Seite, 0xC8C8C8);
-    uint32_t bei(int x, int y) const { return pixel[static_cast<std::size_t>(y * Seite + x)]; }
-};
-Rasterbild ZeichneRaum(const Raummodell& raum, const Bilder& bilder);
+// The room as the main window shows it (room/Raumbild.h).
+using rudo::Rasterbild;
+using rudo::ZeichneRaum;
 
 // The selection of a parser error as a line of the program text.
 // Characters are counted from 1 within the line; `bis` is the last selected

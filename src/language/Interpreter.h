@@ -65,7 +65,6 @@ public:
 
     // --- Panel modes and buttons ---------------------------------------------
     Bedienmodus Modus() const { return modus_; }
-    bool TimerAktiv() const { return timerAktiv_; }
 
     void Programmstart();
     void Einzelschritt();

@@ -25,6 +25,16 @@ int AusTwips(int32_t twips);  // rounded, halves to even
 // the user's close is refused with the message. True when it may close.
 bool SchliessenErlaubt(bool markiert, Meldungen& meldungen);
 
+// A control of a designed window: made on `eltern` with its name and its
+// place (x, y, width, height in pixels).
+template <class T>
+T* Control(QWidget* eltern, const char* name, int x, int y, int b, int h) {
+    T* c = new T(eltern);
+    c->setObjectName(QString::fromUtf8(name));
+    c->setGeometry(x, y, b, h);
+    return c;
+}
+
 // Form.Dat's places and the program window's size are those of the outer
 // frame, title bar included. A window manager frames a window only after it
 // is shown; before that, and where none runs, the frame is the window itself.

@@ -100,9 +100,4 @@ bool BildBearbeiten(const BildEintrag& eintrag, Modul& modul, Meldungen& meldung
     return true;
 }
 
-bool EditRoboterBild(Modul& m, Meldungen& meld, QWidget* e) { return BildBearbeiten(BildTabelle()[0], m, meld, e); }
-bool EditPunktBild(Modul& m, Meldungen& meld, QWidget* e) { return BildBearbeiten(BildTabelle()[1], m, meld, e); }
-bool EditTuer1Bild(Modul& m, Meldungen& meld, QWidget* e) { return BildBearbeiten(BildTabelle()[2], m, meld, e); }
-bool EditTuer2Bild(Modul& m, Meldungen& meld, QWidget* e) { return BildBearbeiten(BildTabelle()[3], m, meld, e); }
-
 } // namespace rudo

@@ -34,17 +34,11 @@ private:
     std::array<EditorZelle*, 100> felder_{};
 };
 
-// The edit operation of one sprite (EditRoboterBild, EditPunktBild,
-// EditTür1Bild, EditTür2Bild are the four entries of BildTabelle()): opens the
-// editor on it (BildEditor, EditorTitel); when the user saved, writes the
+// The edit operation of one sprite (robot, point, door 1 and door 2 are
+// the four entries of BildTabelle()): opens the editor on it (BildEditor, EditorTitel); when the user saved, writes the
 // sprite file in Pfad and copies the picture into the sprite. True when
 // saved and written.
 bool BildBearbeiten(const BildEintrag& eintrag, Modul& modul, Meldungen& meldungen,
                     QWidget* eltern = nullptr);
-
-bool EditRoboterBild(Modul& modul, Meldungen& meldungen, QWidget* eltern = nullptr);
-bool EditPunktBild(Modul& modul, Meldungen& meldungen, QWidget* eltern = nullptr);
-bool EditTuer1Bild(Modul& modul, Meldungen& meldungen, QWidget* eltern = nullptr);
-bool EditTuer2Bild(Modul& modul, Meldungen& meldungen, QWidget* eltern = nullptr);
 
 } // namespace rudo

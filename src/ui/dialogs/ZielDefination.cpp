@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "grund/Text1252.h"
+#include "ui/common/Text.h"
 #include "room/Roboter.h"
 
 namespace rudo {
@@ -21,18 +21,6 @@ namespace rudo {
 namespace {
 
 const char* const TitelFehler = "Fehler";
-
-QString Anzeige(const std::string& bytes1252) {
-    return QString::fromStdString(Utf8Aus1252(bytes1252));
-}
-
-template <typename T>
-T* Control(QWidget* eltern, const char* name, int x, int y, int b, int h) {
-    T* w = new T(eltern);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(x, y, b, h);
-    return w;
-}
 
 QScrollBar* Schieber(QWidget* eltern, const char* name, Qt::Orientation o, int max,
                      int x, int y, int b, int h) {
@@ -122,7 +110,7 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
     vScroll1_->setValue(raum_.ZielY);
     hScroll2_->setValue(raum_.ZielPunkte);
     datei_ = raum_.ZielRaumDatei;
-    text1_->setText(Anzeige(datei_));
+    text1_->setText(QtAus1252(datei_));
     ZeigeOrt();
     ZeigePunkte();
 
@@ -158,7 +146,7 @@ void ZielDefination::Command1_Click() {
     std::string pfad = datei_;
     if (!commonDialog1_.ShowOpen(pfad)) return;  // cancelled: Text1 stays
     datei_ = pfad;
-    text1_->setText(Anzeige(datei_));
+    text1_->setText(QtAus1252(datei_));
 }
 
 void ZielDefination::Command2_Click() {

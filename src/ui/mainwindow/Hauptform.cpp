@@ -88,8 +88,11 @@ void Hauptform::MenueBauen() {
 
     // The "&" marks each title's and item's key for Alt and the open menu.
     QMenu* m1 = menue("M1", QStringLiteral("&Umgebung"));
-    eintrag(m1, "Editirmodus", QStringLiteral("&Editirmodus"))->setCheckable(true);
-    eintrag(m1, "UmgebungZiel", QStringLiteral("&Ziel definieren"));
+    editirmodus_ = eintrag(m1, "Editirmodus", QStringLiteral("&Editirmodus"));
+    editirmodus_->setCheckable(true);
+    connect(editirmodus_, &QAction::triggered, this, &Hauptform::EditirmodusGewaehlt);
+    connect(eintrag(m1, "UmgebungZiel", QStringLiteral("&Ziel definieren")), &QAction::triggered,
+            this, &Hauptform::ZielGewaehlt);
     AnsichtMenueBauen(m1);
     trenner(m1, "S1");
     connect(eintrag(m1, "Ende", QStringLiteral("E&nde")), &QAction::triggered, this, &QWidget::close);
@@ -107,10 +110,14 @@ void Hauptform::MenueBauen() {
             this, [this] { befehle_.SpeichernAls(); });
 
     QMenu* m3 = menue("M3", QStringLiteral("&Programm"));
-    eintrag(m3, "ProgrammNeu", QStringLiteral("&Neu"));
-    eintrag(m3, "ProgrammLaden", QStringLiteral("&Laden"));
-    eintrag(m3, "ProgrammSpeichern", QStringLiteral("&Speichern"));
-    eintrag(m3, "ProgrammSpeichernAls", QStringLiteral("Speichern &als"));
+    connect(eintrag(m3, "ProgrammNeu", QStringLiteral("&Neu")), &QAction::triggered, this,
+            &Hauptform::ProgrammNeuGewaehlt);
+    connect(eintrag(m3, "ProgrammLaden", QStringLiteral("&Laden")), &QAction::triggered, this,
+            &Hauptform::ProgrammLadenGewaehlt);
+    connect(eintrag(m3, "ProgrammSpeichern", QStringLiteral("&Speichern")), &QAction::triggered,
+            this, &Hauptform::ProgrammSpeichernGewaehlt);
+    connect(eintrag(m3, "ProgrammSpeichernAls", QStringLiteral("Speichern &als")),
+            &QAction::triggered, this, &Hauptform::ProgrammSpeichernAlsGewaehlt);
 
     QMenu* m4 = menue("M4", QStringLiteral("&Bilder bearbeiten"));
     const char* const namen[] = {"BilderRUDO", "BilderPunkt", "BilderTür1", "BilderTür2"};
@@ -138,10 +145,6 @@ void Hauptform::MenueBauen() {
 Hilfe& Hauptform::HilfeFenster() {
     if (!hilfe_) hilfe_ = std::make_unique<Hilfe>(this);
     return *hilfe_;
-}
-
-QAction* Hauptform::Aktion(const QString& name) const {
-    return findChild<QAction*>(name);
 }
 
 void Hauptform::RasterAufbauen() {
@@ -219,12 +222,12 @@ void Hauptform::AnsichtMenueBauen(QMenu* m1) {
 
 void Hauptform::SetzeWegAnzeigen(bool an) {
     feld_->SetzeWegAnzeigen(an);
-    if (QAction* a = Aktion(QStringLiteral("WegAnzeigen"))) a->setChecked(an);
+    if (QAction* a = findChild<QAction*>(QStringLiteral("WegAnzeigen"))) a->setChecked(an);
 }
 
 void Hauptform::SetzeZielAnzeigen(bool an) {
     feld_->SetzeZielAnzeigen(an);
-    if (QAction* a = Aktion(QStringLiteral("ZielAnzeigen"))) a->setChecked(an);
+    if (QAction* a = findChild<QAction*>(QStringLiteral("ZielAnzeigen"))) a->setChecked(an);
     if (an && !zielzeile_) {
         zielzeile_ = new QLabel;
         zielzeile_->setObjectName(QStringLiteral("Zielzeile"));
@@ -274,7 +277,7 @@ int Hauptform::GroessterMassstab() const {
 bool Hauptform::SetzeMassstab(int massstab) {
     if (massstab < 1 || massstab > 3 || (massstab > 1 && aufgebaut_ && massstab > GroessterMassstab())) return false;
     feld_->SetzeMassstab(massstab);
-    if (QAction* a = Aktion(QStringLiteral("Raumgroesse%1").arg(massstab))) a->setChecked(true);
+    if (QAction* a = findChild<QAction*>(QStringLiteral("Raumgroesse%1").arg(massstab))) a->setChecked(true);
     if (aufgebaut_) GroesseAnpassen();
     return true;
 }
@@ -302,7 +305,7 @@ void Hauptform::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();
         return;
     }
-    if (BeimSchliessen) BeimSchliessen();
+    emit Schliesst();
     if (hilfe_) hilfe_->close();
     ereignis->accept();
 }

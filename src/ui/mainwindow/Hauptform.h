@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the menu bar and the room (Raumfeld) below it. It owns the
-// room and the room commands; the program window, the control panel and the
-// editing rules connect to the menu items found by their names.
+// room and the room commands and runs the menu items that are its own; the
+// others it announces as signals, which the shell connects to the windows
+// that carry them out.
 #include <QMainWindow>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,8 +47,9 @@ public:
     Raumbefehle& raumbefehle() { return befehle_; }
     Dateidialog& CDRaum() { return *cdRaum_; }
     Dateidialog& CDProgramm() { return *cdProgramm_; }
-    // A menu item by its name ("Editirmodus", "RaumNeu", "BilderTür1" ...).
-    QAction* Aktion(const QString& name) const;
+    // The checkable item "Editirmodus"; its data keeps the speed label's
+    // text while edit mode is on.
+    QAction* EditirmodusAktion() const { return editirmodus_; }
 
     void ShowCaption() { befehle_.ShowCaption(); }
 
@@ -69,22 +70,27 @@ public:
     // is on; redrawn with the room (after the goal dialog too).
     void ZielzeileAktualisieren();
 
+    // The help window of "Hilfe" > "Allgemein" and "Index", made when first asked for.
+    Hilfe& HilfeFenster();
+
 signals:
+    // "Editirmodus" clicked; the item's checked state has already changed.
+    void EditirmodusGewaehlt(bool an);
+    void ZielGewaehlt();
+    void ProgrammNeuGewaehlt();
+    void ProgrammLadenGewaehlt();
+    void ProgrammSpeichernGewaehlt();
+    void ProgrammSpeichernAlsGewaehlt();
+    // An item of "Bilder bearbeiten" was chosen (`nummer` in BildTabelle()):
+    // whoever opens the sprite editor calls BildBearbeitet afterwards.
+    void BildBearbeitenGewaehlt(std::size_t nummer);
+    // The exit: the main window closes (close box or "Ende").
+    void Schliesst();
     // "Hilfe" > "Aufgaben..." was chosen.
     void AufgabenGewaehlt();
     // A room file was loaded through "Raum" > "Laden" or a file named on
     // the command line (`datei` as the system keeps it, Windows-1252).
     void RaumGeladen(const std::string& datei);
-    // An item of "Bilder bearbeiten" was chosen (`nummer` in BildTabelle()):
-    // whoever opens the sprite editor calls BildBearbeitet afterwards.
-    void BildBearbeitenGewaehlt(std::size_t nummer);
-
-public:
-    // The help window of "Hilfe" > "Allgemein" and "Index", made when first asked for.
-    Hilfe& HilfeFenster();
-
-    // The exit: runs when the main window closes (close box or "Ende").
-    std::function<void()> BeimSchliessen;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -105,6 +111,7 @@ private:
     Dateidialog* cdProgramm_;
     QtDateidialog* eigenerProgrammQt_;
     Raumbefehle befehle_;
+    QAction* editirmodus_ = nullptr;
     bool aufgebaut_ = false;
     std::unique_ptr<Hilfe> hilfe_;
 };

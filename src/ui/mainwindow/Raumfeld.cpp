@@ -203,14 +203,13 @@ void Raumfeld::paintEvent(QPaintEvent* ereignis) {
 
 void Raumfeld::mousePressEvent(QMouseEvent* ereignis) {
     const Treffer t = TrefferBei(ereignis->position().toPoint() / massstab_);
-    if (t.art == Treffer::Feld && BeiFeldMausDruck) BeiFeldMausDruck(t.index, ereignis->button());
-    else if (t.art == Treffer::Balken && BeiBalkenMausDruck)
-        BeiBalkenMausDruck(t.balkenArt, t.index, ereignis->button());
+    if (t.art == Treffer::Feld) emit FeldMausDruck(t.index, ereignis->button());
+    else if (t.art == Treffer::Balken) emit BalkenMausDruck(t.balkenArt, t.index, ereignis->button());
 }
 
 void Raumfeld::mouseMoveEvent(QMouseEvent* ereignis) {
     const Treffer t = TrefferBei(ereignis->position().toPoint() / massstab_);
-    if (t.art == Treffer::Feld && BeiFeldMausBewegung) BeiFeldMausBewegung(t.index);
+    if (t.art == Treffer::Feld) emit FeldMausBewegung(t.index);
 }
 
 } // namespace rudo

@@ -82,19 +82,17 @@ public:
         return {r.x() * massstab_, r.y() * massstab_, r.width() * massstab_, r.height() * massstab_};
     }
 
-    // The mouse on the room; the editing rules connect here and test the
-    // edit mode themselves.
-    std::function<void(int index, Qt::MouseButton knopf)> BeiFeldMausDruck;
-    std::function<void(int index)> BeiFeldMausBewegung;
-    std::function<void(Balken art, int index, Qt::MouseButton knopf)> BeiBalkenMausDruck;
+    QSize sizeHint() const override { return {FeldSeite * massstab_, FeldSeite * massstab_}; }
 
 signals:
+    // The mouse on the room; the editing rules connect here and test the
+    // edit mode themselves.
+    void FeldMausDruck(int index, Qt::MouseButton knopf);
+    void FeldMausBewegung(int index);
+    void BalkenMausDruck(rudo::Balken art, int index, Qt::MouseButton knopf);
     // After each paint: whoever shows something of the model beside the
     // room (the goal's line) follows it.
     void Gezeichnet();
-
-public:
-    QSize sizeHint() const override { return {FeldSeite * massstab_, FeldSeite * massstab_}; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

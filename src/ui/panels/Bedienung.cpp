@@ -54,14 +54,6 @@ QIcon Pfeilbild(int richtung) {
     return icon;
 }
 
-template <class T>
-T* Control(QWidget* eltern, const char* name, int x, int y, int b, int h) {
-    T* c = new T(eltern);
-    c->setObjectName(QString::fromUtf8(name));
-    c->setGeometry(x, y, b, h);
-    return c;
-}
-
 } // namespace
 
 Bedienung::Bedienung(Meldungen& meldungen, FensterPositionen& positionen, std::string pfad,
@@ -161,7 +153,8 @@ Bedienung::Bedienung(Meldungen& meldungen, FensterPositionen& positionen, std::s
 
 Bedienung::~Bedienung() = default;
 
-void Bedienung::Verbinde(Raum& raum, Programmtext& programmtext) {
+void Bedienung::Verbinde(Raum& raum, Programmtext& programmtext, Sitzungsquelle& sitzung) {
+    sitzung_ = &sitzung;
     interpreter_ = std::make_unique<Interpreter>(raum, meldungen_, programmtext, *this, pfad_);
 }
 
@@ -202,15 +195,15 @@ void Bedienung::ZeigeModus(const Bedienfreigabe& f) {
                              f.Command5, f.Command6, f.Command7, f.Command8};
     for (int i = 0; i < 8; ++i) command_[i]->setEnabled(knoepfe[i]);
     for (const auto& [kurz, knopf] : tasten_) kurz->setEnabled(knopf->isEnabled());
-    if (HauptformFreigeben) HauptformFreigeben(f.Hauptform);
-    if (TextSperren) TextSperren(f.TextGesperrt);
+    emit HauptformFreigabe(f.Hauptform);
+    emit TextSperre(f.TextGesperrt);
 }
 
 void Bedienung::SichereProgrammtext(const std::string& text) {
-    if (TextKopieren) TextKopieren(text);
+    emit TextGesichert(text);
 }
 
-bool Bedienung::SaveSitzung() { return Sitzung && Sitzung(); }
+bool Bedienung::SaveSitzung() { return sitzung_ && rudo::SaveSitzung(pfad_, *sitzung_); }
 
 int32_t Bedienung::Geschwindigkeit() { return hScroll1_->value(); }
 
@@ -218,12 +211,12 @@ void Bedienung::SetzeLabel1(const std::string& text) { label1_->setText(QtText(t
 
 void Bedienung::StarteTimer(int32_t millisekunden) {
     ausfuehrung_->start(millisekunden);
-    if (Takt) Takt(true);
+    emit TaktGeaendert(true);
 }
 
 void Bedienung::StoppeTimer() {
     ausfuehrung_->stop();
-    if (Takt) Takt(false);
+    emit TaktGeaendert(false);
 }
 
 void Bedienung::SetzeLabel3(const std::string& text) { label3_->setText(QtText(text)); }

@@ -5,12 +5,12 @@
 // control, the speed bar and the points the robot carries. It hosts the
 // interpreter and drives its execution step with the timer `Ausführung`.
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 #include <string>
 
+#include "app/Letzterstand.h"
 #include "app/Modul.h"
 #include "grund/Schnittstellen.h"
 #include "language/Bedienfenster.h"
@@ -38,8 +38,9 @@ public:
     ~Bedienung() override;
 
     // The room is made with this panel as its points label, so the
-    // interpreter joins once the room and the program text exist.
-    void Verbinde(Raum& raum, Programmtext& programmtext);
+    // interpreter joins once the room and the program text exist. `sitzung`
+    // is what the session save before a run writes.
+    void Verbinde(Raum& raum, Programmtext& programmtext, Sitzungsquelle& sitzung);
     Interpreter& interpreter() { return *interpreter_; }
 
     // The client area holds every control at its place; without window
@@ -53,16 +54,6 @@ public:
 
     // Loading: Tag cleared, the panel centred on the screen and shown.
     void Oeffne();
-
-    // What the application connects: the main window's input (true =
-    // enabled), the program text box's lock, its copy for undoing changes
-    // while locked (the bytes the run read), and the session save.
-    std::function<void(bool)> HauptformFreigeben;
-    std::function<void(bool)> TextSperren;
-    std::function<void(const std::string&)> TextKopieren;
-    std::function<bool()> Sitzung;
-    // The run's timer started (true) or stopped (false).
-    std::function<void(bool)> Takt;
 
     // Bedienfenster.
     void ZeigeModus(const Bedienfreigabe& freigabe) override;
@@ -81,6 +72,16 @@ public:
     QLabel* Label3() const { return label3_; }
     QTimer* Ausfuehrung() const { return ausfuehrung_; }
 
+signals:
+    // What the shell connects: the main window's input (true = enabled), the
+    // program text box's lock, and its copy for undoing changes while locked
+    // (the bytes the run read).
+    void HauptformFreigabe(bool an);
+    void TextSperre(bool an);
+    void TextGesichert(const std::string& text);
+    // The run's timer started (true) or stopped (false).
+    void TaktGeaendert(bool laeuft);
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
@@ -93,6 +94,7 @@ private:
     Meldungen& meldungen_;
     FensterPositionen& positionen_;
     std::string pfad_;
+    Sitzungsquelle* sitzung_ = nullptr;
     std::unique_ptr<Interpreter> interpreter_;
 
     QToolButton* nachoben_;

@@ -176,10 +176,6 @@ bool Programm::SaveProgramm(const std::string& datei) const {
 
 void Programm::ShowCaption() { befehle_.ShowCaption(); }
 
-void Programm::ProgrammNeu() { befehle_.Neu(); }
-void Programm::ProgrammLaden() { befehle_.Laden(); }
-void Programm::ProgrammSpeichern() { befehle_.Speichern(); }
-void Programm::ProgrammSpeichernAls() { befehle_.SpeichernAls(); }
 
 void Programm::Sperren(bool gesperrt) {
     if (gesperrt && !gesperrt_) {

@@ -56,12 +56,6 @@ public:
     // The title from the current program file.
     void ShowCaption();
 
-    // The items of the main window's menu "Programm".
-    void ProgrammNeu();
-    void ProgrammLaden();
-    void ProgrammSpeichern();
-    void ProgrammSpeichernAls();
-
     // The window flag: "1" lets the next resize go unrecorded (and clears
     // the flag) and lets the window close; "" refuses a close.
     const QString& Tag() const { return tag_; }
@@ -88,6 +82,8 @@ public:
     // The run's timer runs: its steps' selections are shown by the box
     // without moving its cursor until the timer stops.
     void Takt(bool laeuft);
+    // The items of the main window's menu "Programm" (Neu, Laden, Speichern,
+    // Speichern als) on this window's text.
     Programmbefehle& befehle() { return befehle_; }
 
 protected:

@@ -114,8 +114,8 @@ Anwendung::Anwendung(Modul& modul, Meldungen& meldungen, Dateidialog* cdRaum,
                                    hauptform_.get(), QStringLiteral("RUDO-Raum (*.raum)"),
                                    QStringLiteral("raum"), meldungen)),
       commonDialog1_(commonDialog1 ? commonDialog1 : eigenerZielDialog_.get()),
-      editirmodus_(hauptform_->Aktion(QStringLiteral("Editirmodus"))) {
-    bedienung_->Verbinde(hauptform_->raum(), *programm_);
+      editirmodus_(hauptform_->EditirmodusAktion()) {
+    bedienung_->Verbinde(hauptform_->raum(), *programm_, *this);
     aufgabentext_ = std::make_unique<Aufgabentext>();
     Verdrahten();
 }
@@ -132,13 +132,13 @@ void Anwendung::Verdrahten() {
     Bedienung& b = *bedienung_;
     Hauptform& h = *hauptform_;
     Programm& p = *programm_;
-    b.HauptformFreigeben = [&h](bool an) { h.setEnabled(an); };
-    b.TextSperren = [&p](bool an) { p.Sperren(an); };
-    b.Takt = [&p](bool laeuft) { p.Takt(laeuft); };
-    b.TextKopieren = [&p](const std::string& text) { p.TextSichern(text); };
-    b.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
+    QObject::connect(&b, &Bedienung::HauptformFreigabe, &h, &QWidget::setEnabled);
+    QObject::connect(&b, &Bedienung::TextSperre, &p, &Programm::Sperren);
+    QObject::connect(&b, &Bedienung::TaktGeaendert, &p, &Programm::Takt);
+    QObject::connect(&b, &Bedienung::TextGesichert, &p,
+                     qOverload<const std::string&>(&Programm::TextSichern));
 
-    h.BeimSchliessen = [this] { Beenden(); };
+    QObject::connect(&h, &Hauptform::Schliesst, &h, [this] { Beenden(); });
     // The tasks: the list, and the text of every room whose folder holds
     // one, beside the room; the program dialog then opens in that folder.
     QObject::connect(&h, &Hauptform::AufgabenGewaehlt, &h, [this] { ZeigeAufgaben(); });
@@ -165,32 +165,32 @@ void Anwendung::Verdrahten() {
         hauptform_->BildBearbeitet(nummer);  // after a cancel too: shows the unchanged picture
     });
 
-    QObject::connect(h.Aktion(QStringLiteral("ProgrammNeu")), &QAction::triggered, &p,
-                     [&p] { p.ProgrammNeu(); });
-    QObject::connect(h.Aktion(QStringLiteral("ProgrammLaden")), &QAction::triggered, &p,
-                     [&p] { p.ProgrammLaden(); });
-    QObject::connect(h.Aktion(QStringLiteral("ProgrammSpeichern")), &QAction::triggered, &p,
-                     [&p] { p.ProgrammSpeichern(); });
-    QObject::connect(h.Aktion(QStringLiteral("ProgrammSpeichernAls")), &QAction::triggered, &p,
-                     [&p] { p.ProgrammSpeichernAls(); });
+    Programmbefehle& pb = p.befehle();
+    QObject::connect(&h, &Hauptform::ProgrammNeuGewaehlt, &p, [&pb] { pb.Neu(); });
+    QObject::connect(&h, &Hauptform::ProgrammLadenGewaehlt, &p, [&pb] { pb.Laden(); });
+    QObject::connect(&h, &Hauptform::ProgrammSpeichernGewaehlt, &p, [&pb] { pb.Speichern(); });
+    QObject::connect(&h, &Hauptform::ProgrammSpeichernAlsGewaehlt, &p,
+                     [&pb] { pb.SpeichernAls(); });
 
-    QObject::connect(editirmodus_, &QAction::triggered, &h,
+    QObject::connect(&h, &Hauptform::EditirmodusGewaehlt, &h,
                      [this](bool an) { EditirmodusGeklickt(an); });
-    QObject::connect(h.Aktion(QStringLiteral("UmgebungZiel")), &QAction::triggered, &h,
-                     [this] { ZielDefinieren(); });
+    QObject::connect(&h, &Hauptform::ZielGewaehlt, &h, [this] { ZielDefinieren(); });
 
     // The mouse on the room; the rules themselves test the edit mode.
     Raumbearbeitung& r = *bearbeitung_;
     Raumfeld& feld = h.feld();
     // Each click that changes the room is a step to undo.
     Raumverlauf& v = h.verlauf();
-    feld.BeiFeldMausDruck = [&r, &v](int index, Qt::MouseButton knopf) {
-        v.Bearbeite([&] { r.FeldMouseDown(index, AlsMaustaste(knopf)); });
-    };
-    feld.BeiFeldMausBewegung = [&r](int index) { r.FeldMouseMove(index); };
-    feld.BeiBalkenMausDruck = [&r, &v](Balken art, int index, Qt::MouseButton knopf) {
-        v.Bearbeite([&] { r.BalkenMouseDown(art, index, AlsMaustaste(knopf)); });
-    };
+    QObject::connect(&feld, &Raumfeld::FeldMausDruck, &feld,
+                     [&r, &v](int index, Qt::MouseButton knopf) {
+                         v.Bearbeite([&] { r.FeldMouseDown(index, AlsMaustaste(knopf)); });
+                     });
+    QObject::connect(&feld, &Raumfeld::FeldMausBewegung, &feld,
+                     [&r](int index) { r.FeldMouseMove(index); });
+    QObject::connect(&feld, &Raumfeld::BalkenMausDruck, &feld,
+                     [&r, &v](Balken art, int index, Qt::MouseButton knopf) {
+                         v.Bearbeite([&] { r.BalkenMouseDown(art, index, AlsMaustaste(knopf)); });
+                     });
     // Ctrl+Z and Ctrl+Y from the palette too.
     palette_->addAction(v.Rueckgaengig());
     palette_->addAction(v.Wiederholen());

@@ -119,7 +119,7 @@ private slots:
             if (schliessfeld) e.close();
             else Knopf(e, "Command2");
         });
-        QVERIFY(!EditRoboterBild(modul, meldungen));
+        QVERIFY(!BildBearbeiten(BildTabelle()[0], modul, meldungen));
         QCOMPARE(test::LeseAlles(roboterDatei()), vorher);
         QVERIFY(modul.BildRoboter == bild);
         QVERIFY(!modul.EditorGespeichert);
@@ -133,7 +133,7 @@ private slots:
         const std::string vorher = test::LeseAlles(roboterDatei());
         LeseBild(roboterDatei(), modul.BildRoboter);
         ImEditor([](Editor& e) { Knopf(e, "Command1"); });
-        QVERIFY(EditRoboterBild(modul, meldungen));
+        QVERIFY(BildBearbeiten(BildTabelle()[0], modul, meldungen));
         QCOMPARE(test::LeseAlles(roboterDatei()), vorher);
         QCOMPARE(vorher.size(), std::size_t(120));
     }
@@ -146,7 +146,7 @@ private slots:
             Klick(Zelle(e, 2));
             Knopf(e, "Command1");
         });
-        QVERIFY(EditPunktBild(modul, meldungen));
+        QVERIFY(BildBearbeiten(BildTabelle()[1], modul, meldungen));
         const std::string text = test::LeseAlles(modul.Datei(DateiPunkt));
         std::string erwartet;
         for (int zeile = 0; zeile < 10; ++zeile)
@@ -178,7 +178,7 @@ private slots:
             Klick(Zelle(e, 0));
             Knopf(e, "Command1");
         });
-        QVERIFY(!EditTuer2Bild(modul, meldungen));
+        QVERIFY(!BildBearbeiten(BildTabelle()[3], modul, meldungen));
         QVERIFY(modul.BildTuer2 == Bild{});
         QCOMPARE(meldungen.gezeigt.size(), std::size_t(1));
         QCOMPARE(meldungen.gezeigt[0].titel, std::string("Fehler"));

@@ -12,6 +12,7 @@
 
 #include "grund/Dateien.h"
 #include "app/Modul.h"
+#include "hilfen/Aktion.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Raumdatei.h"
@@ -78,9 +79,7 @@ class HauptformTest : public QObject {
     }
     void Bewegung(QPoint p) { QTest::mouseMove(form->windowHandle(), feld().mapTo(form.get(), p)); }
     void Ausloesen(const char* name) {
-        QAction* a = form->Aktion(QString::fromUtf8(name));
-        if (!a) qFatal("menu item %s missing", name);
-        a->trigger();
+        test::Aktion(*form, name)->trigger();
     }
 
 private slots:
@@ -162,8 +161,8 @@ private slots:
                 QCOMPARE(a->isCheckable(), e.ankreuzbar);
             }
         }
-        QVERIFY(!form->Aktion("Editirmodus")->isChecked());
-        QCOMPARE(form->Aktion("HilfeAllgemein")->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(!test::Aktion(*form, "Editirmodus")->isChecked());
+        QCOMPARE(test::Aktion(*form, "HilfeAllgemein")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     void fensterUndInnenflaeche() {
@@ -223,12 +222,13 @@ private slots:
         QCOMPARE(ist, rechteck);
 
         std::vector<std::string> treffer;
-        feld().BeiFeldMausDruck = [&](int n, Qt::MouseButton b) {
+        QObject kontext;  // the connections end with this test
+        connect(&feld(), &Raumfeld::FeldMausDruck, &kontext, [&](int n, Qt::MouseButton b) {
             treffer.push_back("F" + std::to_string(n) + (b == Qt::RightButton ? "r" : ""));
-        };
-        feld().BeiBalkenMausDruck = [&](Balken a, int k, Qt::MouseButton) {
+        });
+        connect(&feld(), &Raumfeld::BalkenMausDruck, &kontext, [&](Balken a, int k, Qt::MouseButton) {
             treffer.push_back((a == Balken::LinksRechts ? "L" : "O") + std::to_string(k));
-        };
+        });
         const std::string erwartet = std::string(art == 0 ? "F" : art == 1 ? "L" : "O") + std::to_string(index);
         for (QPoint p : {rechteck.topLeft(), rechteck.topRight(), rechteck.bottomLeft(), rechteck.bottomRight()}) {
             treffer.clear();
@@ -239,13 +239,15 @@ private slots:
 
     void mausereignisse() {
         std::vector<std::string> treffer;
-        feld().BeiFeldMausDruck = [&](int n, Qt::MouseButton b) {
+        QObject kontext;  // the connections end with this test
+        connect(&feld(), &Raumfeld::FeldMausDruck, &kontext, [&](int n, Qt::MouseButton b) {
             treffer.push_back("F" + std::to_string(n) + (b == Qt::RightButton ? "r" : ""));
-        };
-        feld().BeiBalkenMausDruck = [&](Balken, int k, Qt::MouseButton b) {
+        });
+        connect(&feld(), &Raumfeld::BalkenMausDruck, &kontext, [&](Balken, int k, Qt::MouseButton b) {
             treffer.push_back("B" + std::to_string(k) + (b == Qt::RightButton ? "r" : ""));
-        };
-        feld().BeiFeldMausBewegung = [&](int n) { treffer.push_back("M" + std::to_string(n)); };
+        });
+        connect(&feld(), &Raumfeld::FeldMausBewegung, &kontext,
+                [&](int n) { treffer.push_back("M" + std::to_string(n)); });
         // The 4 x 4 crossings belong to no bar. A click elsewhere first moves
         // the mouse there, over a cell.
         for (QPoint p : {QPoint(20, 20), QPoint(23, 23), QPoint(452, 452), QPoint(455, 455)})
@@ -405,7 +407,7 @@ private slots:
 
     void endeSchliesstUeberDenSchliessHandler() {
         int aufrufe = 0;
-        form->BeimSchliessen = [&] { ++aufrufe; };
+        connect(form.get(), &Hauptform::Schliesst, this, [&] { ++aufrufe; });
         Ausloesen("Ende");
         QCOMPARE(aufrufe, 1);
         QVERIFY(!form->isVisible());

@@ -17,6 +17,7 @@
 
 #include "app/Modul.h"
 #include "grund/Version.h"
+#include "hilfen/Aktion.h"
 #include "hilfen/Fakes.h"
 #include "language/Schluesselwoerter.h"
 #include "ui/mainwindow/Hauptform.h"
@@ -168,12 +169,12 @@ private slots:
         form.RasterAufbauen();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-        form.Aktion(QStringLiteral("HilfeAllgemein"))->trigger();
+        test::Aktion(form, "HilfeAllgemein")->trigger();
         Hilfe& hilfe = form.HilfeFenster();
         QVERIFY(hilfe.isVisible());
         QCOMPARE(hilfe.Text()->source().fileName(), QStringLiteral("hilfe.html"));
         QVERIFY(hilfe.Text()->toPlainText().contains(QStringLiteral("IF, ELSE und ENDIF")));
-        form.Aktion(QStringLiteral("HilfeIndex"))->trigger();
+        test::Aktion(form, "HilfeIndex")->trigger();
         QCOMPARE(&form.HilfeFenster(), &hilfe);
         QCOMPARE(hilfe.Text()->source().fileName(), QStringLiteral("index.html"));
 
@@ -185,7 +186,7 @@ private slots:
             text = box->text();
             box->accept();
         });
-        form.Aktion(QString::fromUtf8("HilfeÜber"))->trigger();
+        test::Aktion(form, "HilfeÜber")->trigger();
         QCOMPARE(titel, QString::fromUtf8("Über RUDO"));
         QVERIFY(text.contains(QStringLiteral("RUDO ") + QString::fromLatin1(RudoVersion)));
         QVERIFY(text.contains(QString::fromLatin1(RudoLizenz)));

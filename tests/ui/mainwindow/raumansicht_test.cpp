@@ -17,6 +17,7 @@
 #include "PngDatei.h"
 #include "Pruefung.h"
 #include "app/Modul.h"
+#include "hilfen/Aktion.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Roboter.h"
@@ -182,7 +183,7 @@ private slots:
             QCOMPARE(gross.size(), QSize(476 * z, 476 * z));
             QCOMPARE(Unterschiede(gross, vorlage.scaled(476 * z, 476 * z, Qt::IgnoreAspectRatio, Qt::FastTransformation)).size(), 0);
             int getroffen = -1;
-            a.feld->BeiFeldMausDruck = [&](int index, Qt::MouseButton) { getroffen = index; };
+            QObject::connect(a.feld, &Raumfeld::FeldMausDruck, [&](int index, Qt::MouseButton) { getroffen = index; });
             QTest::mouseClick(a.feld, Qt::LeftButton, {}, a.feld->Skaliert(FeldRechteck(20 * 18 + 7)).center());
             QCOMPARE(getroffen, 20 * 18 + 7);
         }
@@ -201,17 +202,17 @@ private slots:
         test::FakeDateidialog cdRaum, cdProgramm;
         {
             Hauptform form(modul, meldungen, punkte, &cdRaum, &cdProgramm);
-            QVERIFY(!form.Aktion(QStringLiteral("WegAnzeigen"))->isChecked());
+            QVERIFY(!test::Aktion(form, "WegAnzeigen")->isChecked());
             QVERIFY(!form.feld().WegAnzeigen() && !form.feld().ZielAnzeigen());
             QCOMPARE(form.feld().Massstab(), 1);
-            form.Aktion(QStringLiteral("WegAnzeigen"))->trigger();
-            form.Aktion(QStringLiteral("ZielAnzeigen"))->trigger();
+            test::Aktion(form, "WegAnzeigen")->trigger();
+            test::Aktion(form, "ZielAnzeigen")->trigger();
             QVERIFY(form.feld().WegAnzeigen() && form.feld().ZielAnzeigen());
         }
         Hauptform form(modul, meldungen, punkte, &cdRaum, &cdProgramm);
         form.show();
         form.RasterAufbauen();
-        QVERIFY(form.Aktion(QStringLiteral("WegAnzeigen"))->isChecked());
+        QVERIFY(test::Aktion(form, "WegAnzeigen")->isChecked());
         QVERIFY(form.feld().WegAnzeigen() && form.feld().ZielAnzeigen());
         QLabel* zeile = form.findChild<QLabel*>(QStringLiteral("Zielzeile"));
         QVERIFY(zeile);
@@ -221,7 +222,7 @@ private slots:
         form.ZielzeileAktualisieren();
         QTRY_COMPARE(zeile->text(), QStringLiteral("Ziel: Feld X=7 Y=19"));
         // Off again: the window is exactly the grid below the menu bar.
-        form.Aktion(QStringLiteral("ZielAnzeigen"))->trigger();
+        test::Aktion(form, "ZielAnzeigen")->trigger();
         QTRY_VERIFY(!form.findChild<QLabel*>(QStringLiteral("Zielzeile")));
         QCOMPARE(form.size(), QSize(476, 476 + form.menuBar()->height()));
         QCOMPARE(Einstellungen::Wahr(QStringLiteral("Raum/ZielAnzeigen")), false);

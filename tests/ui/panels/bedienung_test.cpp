@@ -34,6 +34,22 @@ const char* const ZumZiel = ":VARIABLEN\n:START\nvor\nnimm_auf\numdrehen\nvor\n"
 // Long enough that a run at speed 0 is still going when the test acts.
 const char* const Lang = ":VARIABLEN\n:START\nlinksdrehen\nlinksdrehen\nlinksdrehen\n";
 
+// What the session save before a run writes: the room as the run found it
+// (the stop reloads it); the program and the paths stay empty.
+class Sitzung : public Sitzungsquelle {
+public:
+    Raum* raum = nullptr;
+    int gespeichert = 0;
+    std::string ProgrammText() override { return {}; }
+    Raum& AktuellerRaum() override {
+        ++gespeichert;
+        return *raum;
+    }
+    std::string GeschwindigkeitText() override { return "50"; }
+    std::string RaumDatei() override { return {}; }
+    std::string ProgrammDatei() override { return {}; }
+};
+
 } // namespace
 
 class BedienungTest : public QObject {
@@ -49,7 +65,8 @@ class BedienungTest : public QObject {
     std::unique_ptr<Raum> raum;
     std::unique_ptr<Programm> programm;
     std::vector<bool> hauptform;  // what the panel asked of the main window
-    int sitzungen = 0;
+    Sitzung sitzung;
+    int& sitzungen = sitzung.gespeichert;
 
     template <class T = QAbstractButton>
     T* Knopf(const char* name) {
@@ -98,15 +115,13 @@ private slots:
         raum = std::make_unique<Raum>(meldungen, ansicht, *panel);
         raum->m.LeererRaum();
         programm = std::make_unique<Programm>(meldungen, dialog, programmDatei, positionen);
-        panel->Verbinde(*raum, *programm);
-        panel->HauptformFreigeben = [this](bool an) { hauptform.push_back(an); };
-        panel->TextSperren = [this](bool an) { programm->Sperren(an); };
-        panel->TextKopieren = [this](const std::string& t) { programm->TextSichern(t); };
-        // What the stop reloads: the room as the run found it.
-        panel->Sitzung = [this] {
-            ++sitzungen;
-            return raum->SaveRaum(ordner.datei(DateiLastRaum));
-        };
+        sitzung.raum = raum.get();
+        panel->Verbinde(*raum, *programm, sitzung);
+        connect(panel.get(), &Bedienung::HauptformFreigabe, this,
+                [this](bool an) { hauptform.push_back(an); });
+        connect(panel.get(), &Bedienung::TextSperre, programm.get(), &Programm::Sperren);
+        connect(panel.get(), &Bedienung::TextGesichert, programm.get(),
+                qOverload<const std::string&>(&Programm::TextSichern));
         programm->show();
         panel->Oeffne();
         QVERIFY(QTest::qWaitForWindowExposed(panel.get()));

@@ -323,18 +323,18 @@ private slots:
         text1()->setPlainText(QString::fromUtf8("vor\n\u0142 \u20ac"));
         const std::string pfad = ordner.datei("T\xFC" "r.programm");
         dialog.pfade = {pfad};
-        fenster->ProgrammSpeichernAls();
+        fenster->befehle().SpeichernAls();
         QCOMPARE(fenster->windowTitle(), QString::fromUtf8("Editor - \"") +
                                              QString::fromStdString(ordner.pfad()) +
                                              QString::fromUtf8("Tür.programm\""));
         QCOMPARE(datei, pfad);
         // The file system knows the name in UTF-8.
         QCOMPARE(test::LeseAlles(SystemName(pfad)), std::string("vor\r\n? \x80\r\n"));
-        fenster->ProgrammNeu();
+        fenster->befehle().Neu();
         QCOMPARE(text1()->toPlainText(), QString());
         QCOMPARE(fenster->windowTitle(), QString("Editor - \"Neu\""));
         dialog.pfade = {pfad};
-        fenster->ProgrammLaden();
+        fenster->befehle().Laden();
         QCOMPARE(text1()->toPlainText(), QString::fromUtf8("vor\n? \u20ac"));
         QVERIFY(meldungen.gezeigt.empty());
     }

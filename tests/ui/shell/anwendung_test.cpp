@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/Letzterstand.h"
+#include "hilfen/Aktion.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Raumdatei.h"
@@ -64,7 +65,7 @@ class AnwendungTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&app->bedienung()));
     }
     Raummodell& m() { return app->hauptform().raum().m; }
-    QAction* Aktion(const char* name) { return app->hauptform().Aktion(QString::fromUtf8(name)); }
+    QAction* Aktion(const char* name) { return test::Aktion(app->hauptform(), name); }
     QAbstractButton* Knopf(const char* name) {
         return app->bedienung().findChild<QAbstractButton*>(QString::fromUtf8(name));
     }
