@@ -225,6 +225,13 @@ private slots:
         test::Aktion(form, "ZielAnzeigen")->trigger();
         QTRY_VERIFY(!form.findChild<QLabel*>(QStringLiteral("Zielzeile")));
         QCOMPARE(form.size(), QSize(476, 476 + form.menuBar()->height()));
+        // The offscreen screen (800 x 600) holds the room at 1 x only: a
+        // larger scale is refused and not kept.
+        QCOMPARE(form.GroessterMassstab(), 1);
+        QVERIFY(!form.SetzeMassstab(2));
+        QCOMPARE(form.feld().Massstab(), 1);
+        QCOMPARE(form.size(), QSize(476, 476 + form.menuBar()->height()));
+        QCOMPARE(Einstellungen::Zahl(QStringLiteral("Raum/Massstab"), 1), 1);
         QCOMPARE(Einstellungen::Wahr(QStringLiteral("Raum/ZielAnzeigen")), false);
         QCOMPARE(Einstellungen::Wahr(QStringLiteral("Raum/WegAnzeigen")), true);
         Einstellungen::SetzeDatei(QString());
