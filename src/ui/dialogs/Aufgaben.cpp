@@ -30,6 +30,7 @@ Aufgabenwahl::Aufgabenwahl(QWidget* eltern) : QDialog(eltern), liste_(new QListW
     liste_->setObjectName(QStringLiteral("Liste"));
     liste_->setWordWrap(true);
     liste_->setAlternatingRowColors(true);
+    liste_->setSpacing(2);
     auto* hinweis = new QLabel(QStringLiteral("Wähle eine Aufgabe: RUDO lädt ihren Raum und zeigt ihren Text."), this);
     hinweis->setWordWrap(true);
     auto* knoepfe = new QDialogButtonBox(this);
