@@ -153,6 +153,8 @@ void Hauptform::RasterAufbauen() {
     // All cells empty, no wall, the start marker and the robot on cell 380.
     raum_.m.LeererRaum();
     raum_.AllesZeichnen();
+    // A scale kept from a larger screen: as large as this one holds.
+    if (feld_->Massstab() > GroessterMassstab()) feld_->SetzeMassstab(GroessterMassstab());
     GroesseAnpassen();
     if (QScreen* schirm = screen()) {
         const QRect s = schirm->geometry();

@@ -172,9 +172,9 @@ void Raumfeld::paintEvent(QPaintEvent* ereignis) {
     if (roh.isEmpty()) return;
     // At a larger scale the grid is drawn unscaled and every pixel becomes a
     // whole square (no smoothing), so the room stays crisp.
-    const int z = massstab_;
-    const QRect bereich(QPoint(roh.left() / z, roh.top() / z), QPoint(roh.right() / z, roh.bottom() / z));
-    if (z > 1) p.scale(z, z);
+    const int mass = massstab_;
+    const QRect bereich(QPoint(roh.left() / mass, roh.top() / mass), QPoint(roh.right() / mass, roh.bottom() / mass));
+    if (mass > 1) p.scale(mass, mass);
     p.fillRect(bereich, Grau);
     // Only the rows and columns of the grid that the region touches: a step
     // of the robot repaints one or two cells.

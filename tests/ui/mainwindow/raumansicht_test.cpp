@@ -65,8 +65,8 @@ struct Ansicht {
     // (4, 18); then the stop puts the room back.
     void Lauf() {
         raum.WegBeginnen();
-        for (int16_t richtung : {1, 2, 2, 3}) {
-            raum.m.RoboterRichtung = richtung;
+        for (int richtung : {1, 2, 2, 3}) {
+            raum.m.RoboterRichtung = static_cast<int16_t>(richtung);
             raum.RoboterVor();
         }
         raum.WegBeenden();
@@ -234,6 +234,14 @@ private slots:
         QCOMPARE(Einstellungen::Zahl(QStringLiteral("Raum/Massstab"), 1), 1);
         QCOMPARE(Einstellungen::Wahr(QStringLiteral("Raum/ZielAnzeigen")), false);
         QCOMPARE(Einstellungen::Wahr(QStringLiteral("Raum/WegAnzeigen")), true);
+        // A scale kept from a larger screen comes back only as far as this
+        // screen holds it.
+        Einstellungen::SetzeZahl(QStringLiteral("Raum/Massstab"), 3);
+        Hauptform klein(modul, meldungen, punkte, &cdRaum, &cdProgramm);
+        klein.show();
+        klein.RasterAufbauen();
+        QCOMPARE(klein.feld().Massstab(), 1);
+        QCOMPARE(klein.size(), QSize(476, 476 + klein.menuBar()->height()));
         Einstellungen::SetzeDatei(QString());
     }
 };

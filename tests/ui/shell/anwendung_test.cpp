@@ -480,10 +480,10 @@ private slots:
         Raummodell eins, zwei;
         test::Zeichne(eins, {"P", "^"});
         test::Zeichne(zwei, {"> 1 2"});
-        const auto aufgabe = [&](const std::string& ordner, const std::string& text, const Raummodell* r) {
-            QDir().mkpath(QString::fromStdString(ordner));
-            if (!text.empty()) SchreibeAlles(ordner + "/aufgabe.txt", text);
-            if (r) SchreibeAlles(ordner + "/raum.raum", RaumText(*r));
+        const auto aufgabe = [&](const std::string& pfad, const std::string& text, const Raummodell* r) {
+            QDir().mkpath(QString::fromStdString(pfad));
+            if (!text.empty()) SchreibeAlles(pfad + "/aufgabe.txt", text);
+            if (r) SchreibeAlles(pfad + "/raum.raum", RaumText(*r));
         };
         // "ä" and "ü" as the bytes 0xE4 and 0xFC.
         aufgabe(wurzel + "/01-eins", "Aufgabe 1: Erste\r\n\r\nRudo geht \xFC""ber den Punkt.\r\n", &eins);
