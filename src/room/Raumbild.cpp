@@ -45,6 +45,11 @@ Bildrechteck BalkenImBild(Balken art, int index) {
     return {20 + 24 * (index % 19), 24 * (index / 19), 4, 20};
 }
 
+void ZeichneSprite(Rasterbild& bild, int index, const Bild* sprite, int richtung) {
+    if (index < 0 || index >= FeldAnzahl) return;
+    Zelle(bild, index, sprite, richtung);
+}
+
 void ZeichneFeld(Rasterbild& bild, const Raummodell& raum, const Raumbilder& bilder, int index) {
     if (index < 0 || index >= FeldAnzahl) return;
     const Ort ort = GetXY(static_cast<int16_t>(index), 20);

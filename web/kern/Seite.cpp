@@ -29,8 +29,12 @@
 #include "grund/Text1252.h"
 #include "grund/Version.h"
 #include "language/Interpreter.h"
+#include "grund/Zahlen.h"
+#include "room/Palette.h"
+#include "room/Raumbearbeitung.h"
 #include "room/Raumbefehle.h"
 #include "room/Raumbild.h"
+#include "room/Zellmaler.h"
 #include "room/Roboter.h"
 
 // --- What the page's script does for the core --------------------------------
@@ -85,6 +89,17 @@ EM_JS(void, js_text_setzen, (const char16_t* text, int laenge), {
     Module.seite.textSetzen(s);
 });
 EM_JS(void, js_auswahl, (int anker, int position), { Module.seite.auswahl(anker, position); });
+EM_JS(int, js_makiert, (), { return Module.seite.makiert(); });
+// The sprite editor, modal: the 100 pixels ("1" set, row by row) in,
+// the edited ones out (malloc'd) after "Speichern", 0 otherwise.
+EM_ASYNC_JS(char*, js_bildeditor, (const char* titel, const char* punkte), {
+    const p = await Module.seite.bildeditor(UTF8ToString(titel), UTF8ToString(punkte));
+    if (p === null || p === undefined) return 0;
+    const ziel = _malloc(p.length + 1);
+    stringToUTF8(p, ziel, p.length + 1);
+    return ziel;
+});
+EM_JS(void, js_palette_label, (const char* text), { Module.seite.paletteLabel(UTF8ToString(text)); });
 
 namespace rudo::seite {
 
@@ -134,7 +149,7 @@ private:
 };
 
 // The room on the page's canvas: the core's picture, cell by cell.
-class Raumflaeche : public RaumAnsicht, public Punkteanzeige {
+class Raumflaeche : public RaumAnsicht, public Punkteanzeige, public Zellmaler {
 public:
     Raumflaeche(const Raummodell& raum, const Raumbilder& bilder)
         : raum_(raum), bilder_(bilder), rgba_(4 * Rasterbild::Seite * Rasterbild::Seite) {
@@ -151,6 +166,15 @@ public:
         Zeige(BalkenImBild(art, index));
     }
     void SetzeLabel3(const std::string& text) override { js_label(3, AlsUtf8(text).c_str()); }
+    // The edit mode's drawing operations on one cell.
+    void ShowRUDO(int index, int16_t richtung) override {
+        if (richtung < 1 || richtung > 4) return;  // the cell keeps its pixels
+        Sprite(index, &bilder_.Roboter, richtung);
+    }
+    void ShowPunkt(int index) override { Sprite(index, &bilder_.Punkt, 1); }
+    void ShowTuer1(int index) override { Sprite(index, &bilder_.Tuer1, 1); }
+    void ShowTuer2(int index) override { Sprite(index, &bilder_.Tuer2, 1); }
+    void ShowNix(int index) override { Sprite(index, nullptr, 1); }
     const uint8_t* Rgba() const { return rgba_.data(); }
 
 private:
@@ -164,6 +188,11 @@ private:
                 z[2] = static_cast<uint8_t>(p);
                 z[3] = 255;
             }
+    }
+    void Sprite(int index, const Bild* sprite, int richtung) {
+        if (index < 0 || index >= FeldAnzahl) return;
+        ZeichneSprite(bild_, index, sprite, richtung);
+        Zeige(FeldImBild(index));
     }
     void Zeige(const Bildrechteck& r) {
         Kopiere(r);
@@ -217,8 +246,8 @@ public:
             if (b[i]) bits |= 1 << i;
         js_modus(bits);
     }
-    // The editor is read-only while locked, so nothing is undone from the copy.
-    void SichereProgrammtext(const std::string& text) override { kopie_ = text; }
+    // The editor is read-only while locked: no change needs undoing from a copy.
+    void SichereProgrammtext(const std::string&) override {}
     bool SaveSitzung() override { return Sitzung && Sitzung(); }
     int32_t Geschwindigkeit() override { return js_geschwindigkeit(); }
     void SetzeLabel1(const std::string& text) override {
@@ -230,8 +259,14 @@ public:
     const std::string& Label1() const { return label1_; }
 
 private:
-    std::string kopie_;
     std::string label1_ = "0";
+};
+
+// The edit palette: the marked tile and the coordinates label are the page's.
+class Bearbeitungspalette : public Palette {
+public:
+    int Makiert() const override { return js_makiert(); }
+    void SetzeLabel1(const std::string& text) override { js_palette_label(AlsUtf8(text).c_str()); }
 };
 
 // The whole of RUDO on the page, made once by the start.
@@ -248,7 +283,9 @@ public:
           programmbefehle_(meldungen_, cdProgramm_, modul_.ProgrammDatei,
                            {[this] { return editor_.Bytes(); },
                             [this](const std::string& t) { editor_.Setze(t); },
-                            [](const std::string& t) { js_titel(1, t.c_str()); }}) {
+                            [](const std::string& t) { js_titel(1, t.c_str()); }}),
+          bearbeitung_(raum_.m, raum_.Editirmodus, flaeche_, palette_),
+          commonDialog1_(0, zielDatei_) {
         modul_.Pfad = Ordner;
         meldungen_.raum = &raum_.m;
         bedienung_.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
@@ -297,16 +334,138 @@ public:
         return true;
     }
 
+    // The menu item Editirmodus, its checked state already changed: the
+    // palette takes the panel's place (the page shows the one or the other),
+    // the speed label's text is set aside meanwhile; back, the panel is
+    // stopped (the room comes back from LastRaum.Dat) and gets its speed.
+    void Editirmodus(bool an) {
+        raum_.Editirmodus = an;
+        if (an) {
+            geschwindigkeitBeiseite_ = bedienung_.Label1();
+            return;
+        }
+        interpreter_.Programmstopp();
+        int16_t wert = 0;
+        if (LeseZahl16(geschwindigkeitBeiseite_, wert)) Geschwindigkeit(wert);
+        flaeche_.SetzeLabel3(std::to_string(raum_.m.RoboterPunkte));
+    }
+    Raumbearbeitung& bearbeitung() { return bearbeitung_; }
+
+    // --- "Bilder bearbeiten" --------------------------------------------------
+    // The edit operation of sprite n (0 robot, 1 point, 2 door 1, 3 door 2):
+    // the working copy edited, on "Speichern" written to its file and taken
+    // as the sprite; then the cells that show it drawn anew (also after a
+    // cancel, which shows the unchanged picture).
+    bool BildBearbeiten(int n) {
+        if (n < 0 || n > 3) return false;
+        const BildEintrag& eintrag = BildTabelle()[static_cast<std::size_t>(n)];
+        Bild& sprite = modul_.*eintrag.bild;
+        modul_.BildEditor = sprite;
+        modul_.EditorTitel = eintrag.editorTitel;
+        std::string punkte;
+        for (std::size_t y = 0; y < 10; ++y)
+            for (std::size_t x = 0; x < 10; ++x) punkte += modul_.BildEditor[x][y] ? '1' : '0';
+        char* neu = js_bildeditor(modul_.EditorTitel.c_str(), punkte.c_str());
+        modul_.EditorGespeichert = neu != nullptr;
+        if (neu) {
+            for (std::size_t i = 0; i < 100 && neu[i]; ++i) modul_.BildEditor[i % 10][i / 10] = neu[i] == '1';
+            std::free(neu);
+        }
+        bool gespeichert = false;
+        if (modul_.EditorGespeichert) {
+            gespeichert = SchreibeBild(modul_.Datei(eintrag.datei), modul_.BildEditor, sprite);
+            // The old picture stays, in memory and in its file.
+            if (!gespeichert) meldungen_.Zeige("Beim Speichern des Bildes ist ein Fehler aufgetreten.", "Fehler");
+        }
+        bilder_ = {modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2};
+        const Raummodell& m = raum_.m;
+        if (n == 0) {
+            if (m.RoboterX >= 0 && m.RoboterX < 20 && m.RoboterY >= 0 && m.RoboterY < 20)
+                flaeche_.ShowRUDO(m.RoboterFeld(), m.RoboterRichtung);
+        } else {
+            const std::string* tags[] = {&TagPunkt, &TagTuer1, &TagTuer2};
+            for (int i = 0; i < FeldAnzahl; ++i) {
+                if (m.Tag[static_cast<std::size_t>(i)] != *tags[n - 1]) continue;
+                if (n == 1) flaeche_.ShowPunkt(i);
+                else if (n == 2) flaeche_.ShowTuer1(i);
+                else flaeche_.ShowTuer2(i);
+            }
+        }
+        return gespeichert;
+    }
+
+    // --- The goal dialog "Ziel definieren" -----------------------------------
+    // The goal as the dialog fills its controls from it.
+    std::string ZielStand() const {
+        const Raummodell& m = raum_.m;
+        return std::to_string(m.ZielOrtAktiv) + "," + std::to_string(m.ZielX) + "," + std::to_string(m.ZielY) + "," +
+               std::to_string(m.ZielPunkteAktiv) + "," + std::to_string(m.ZielPunkte) + "," +
+               std::to_string(m.ZielRaumAktiv);
+    }
+    std::string ZielDatei() const { return AlsUtf8(raum_.m.ZielRaumDatei); }
+
+    // "Durchsuchen": the chosen room file (UTF-8), "" after a cancel.
+    std::string ZielDurchsuchen() {
+        std::string pfad;
+        if (!commonDialog1_.ShowOpen(pfad)) return std::string();
+        gewaehlteZielDatei_ = pfad;
+        return SystemName(pfad);
+    }
+
+    // "OK": the four checks in order (a failure shows its message and stores
+    // nothing), then the goal stored. A value that lay outside its bar's
+    // range is replaced only when the learner moved that bar. `neueDatei`:
+    // Text1 holds the file chosen by "Durchsuchen", else the stored bytes.
+    bool ZielOk(bool check1, bool check2, bool check3, int32_t x, int32_t y, int32_t punkte, int bewegt,
+                bool neueDatei) {
+        Raummodell& m = raum_.m;
+        const std::string datei = neueDatei ? gewaehlteZielDatei_ : m.ZielRaumDatei;
+        const std::string fehler = PruefeZielEingabe(check1, check2, check3, datei);
+        if (!fehler.empty()) {
+            meldungen_.Zeige(fehler, "Fehler");
+            return false;
+        }
+        m.ZielOrtAktiv = check1;
+        m.ZielPunkteAktiv = check2;
+        m.ZielRaumAktiv = check3;
+        if (bewegt & 1) m.ZielX = x;
+        if (bewegt & 2) m.ZielY = y;
+        if (bewegt & 4) m.ZielPunkte = static_cast<int16_t>(punkte);
+        m.ZielRaumDatei = datei;
+        return true;
+    }
+
+    // The pixels of sprite n (0 robot, 1 point, 2 door 1, 3 door 2), column
+    // by column as the sprite files hold them: "1" set, "0" clear.
+    std::string SpriteText(int n) const {
+        const Bild* b[] = {&bilder_.Roboter, &bilder_.Punkt, &bilder_.Tuer1, &bilder_.Tuer2};
+        std::string aus;
+        if (n < 0 || n > 3) return aus;
+        for (std::size_t x = 0; x < 10; ++x)
+            for (std::size_t y = 0; y < 10; ++y) aus += (*b[n])[x][y] ? '1' : '0';
+        return aus;
+    }
+
     void Geschwindigkeit(int32_t wert) {
         if (wert < 0 || wert > 100) return;  // the speed bar refuses it
         js_setze_geschwindigkeit(wert);
         interpreter_.HScroll1Geaendert(wert);
     }
 
+    // The program text, the paths and the speed of the last state, as the
+    // learner works: what only the next start reads. The room's file stays as
+    // the last run's start (or the exit) wrote it: a stop puts that one back.
+    void SichereTextUndStand() {
+        SaveProgramm(modul_.Datei(DateiLastProgramm), ProgrammText());
+        SaveLastDat(modul_.Pfad, RaumDatei(), ProgrammDatei(), GeschwindigkeitText());
+    }
+
     // Sitzungsquelle.
     std::string ProgrammText() override { return editor_.Bytes(); }
     Raum& AktuellerRaum() override { return raum_; }
-    std::string GeschwindigkeitText() override { return bedienung_.Label1(); }
+    std::string GeschwindigkeitText() override {
+        return raum_.Editirmodus ? geschwindigkeitBeiseite_ : bedienung_.Label1();
+    }
     std::string RaumDatei() override { return modul_.RaumDatei; }
     std::string ProgrammDatei() override { return modul_.ProgrammDatei; }
 
@@ -329,6 +488,12 @@ private:
     Interpreter interpreter_;
     Raumbefehle raumbefehle_;
     Programmbefehle programmbefehle_;
+    Bearbeitungspalette palette_;
+    Raumbearbeitung bearbeitung_;
+    std::string geschwindigkeitBeiseite_;
+    std::string zielDatei_;  // the goal dialog's file dialog keeps no current file
+    Dateifenster commonDialog1_;
+    std::string gewaehlteZielDatei_;
 };
 
 std::unique_ptr<Anwendung> anwendung;
@@ -408,6 +573,43 @@ EMSCRIPTEN_KEEPALIVE void rudo_lade_programm(const char* pfad) {
     if (anwendung) anwendung->programmbefehle().LadeDatei(rudo::seite::Pfad1252(pfad));
 }
 
+// The menu item Editirmodus (1 on, 0 off).
+EMSCRIPTEN_KEEPALIVE void rudo_editirmodus(int an) {
+    if (anwendung) anwendung->Editirmodus(an != 0);
+}
+
+// The mouse on the room; the rules themselves test the edit mode. `taste`:
+// 1 left, 2 right, 3 another button.
+EMSCRIPTEN_KEEPALIVE void rudo_feld_maus(int index, int taste) {
+    if (anwendung) anwendung->bearbeitung().FeldMouseDown(index, static_cast<rudo::Maustaste>(taste));
+}
+EMSCRIPTEN_KEEPALIVE void rudo_feld_bewegung(int index) {
+    if (anwendung) anwendung->bearbeitung().FeldMouseMove(index);
+}
+// `art` 0 LinksRechts (under a cell), 1 ObenUnten (right of a cell).
+EMSCRIPTEN_KEEPALIVE void rudo_balken_maus(int art, int index, int taste) {
+    if (anwendung)
+        anwendung->bearbeitung().BalkenMouseDown(art == 0 ? rudo::Balken::LinksRechts : rudo::Balken::ObenUnten, index,
+                                                 static_cast<rudo::Maustaste>(taste));
+}
+
+// "Bilder bearbeiten": 0 RUDO, 1 Punkt, 2 Tür1, 3 Tür2.
+EMSCRIPTEN_KEEPALIVE void rudo_bild_bearbeiten(int n) {
+    if (anwendung) anwendung->BildBearbeiten(n);
+}
+
+// The goal dialog's "Durchsuchen" and "OK" (may show a message).
+EMSCRIPTEN_KEEPALIVE const char* rudo_ziel_durchsuchen() {
+    static std::string pfad;
+    pfad = anwendung ? anwendung->ZielDurchsuchen() : std::string();
+    return pfad.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int rudo_ziel_ok(int check1, int check2, int check3, int x, int y, int punkte, int bewegt,
+                                      int neueDatei) {
+    return anwendung && anwendung->ZielOk(check1 != 0, check2 != 0, check3 != 0, x, y, punkte, bewegt, neueDatei != 0)
+               ? 1 : 0;
+}
+
 } // extern "C"
 
 namespace {
@@ -417,18 +619,28 @@ void Geschwindigkeit(int wert) {
     if (anwendung) anwendung->interpreter().HScroll1Geaendert(wert);
 }
 bool Sitzung() { return anwendung && rudo::SaveSitzung("/rudo/", *anwendung); }
+void TextUndStand() {
+    if (anwendung) anwendung->SichereTextUndStand();
+}
 uintptr_t BildAdresse() { return anwendung ? reinterpret_cast<uintptr_t>(anwendung->flaeche().Rgba()) : 0; }
 int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
 std::string Version() { return rudo::RudoVersion; }
 std::string Lizenz() { return rudo::RudoLizenz; }
+std::string ZielStand() { return anwendung ? anwendung->ZielStand() : std::string(); }
+std::string ZielDatei() { return anwendung ? anwendung->ZielDatei() : std::string(); }
+std::string Sprite(int n) { return anwendung ? anwendung->SpriteText(n) : std::string(); }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(rudo_seite) {
     emscripten::function("geschwindigkeit", &Geschwindigkeit);
     emscripten::function("sitzung", &Sitzung);
+    emscripten::function("textUndStand", &TextUndStand);
     emscripten::function("bildAdresse", &BildAdresse);
     emscripten::function("modus", &Modus);
     emscripten::function("version", &Version);
     emscripten::function("lizenz", &Lizenz);
+    emscripten::function("sprite", &Sprite);
+    emscripten::function("zielStand", &ZielStand);
+    emscripten::function("zielDatei", &ZielDatei);
 }
