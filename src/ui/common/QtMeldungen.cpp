@@ -3,19 +3,42 @@
 #include "ui/common/QtMeldungen.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include "ui/common/Sprache.h"
 #include "ui/common/Text.h"
 
 namespace rudo {
 
+QtMeldungen::~QtMeldungen() = default;
+
+void QtMeldungen::Vorbereiten() {
+    if (box_ && box_->parentWidget() == eltern_.data()) return;
+    if (offen_) return;
+    box_ = std::make_unique<QMessageBox>(eltern_);
+    box_->setStandardButtons(QMessageBox::Ok);
+    // Each icon drawn once: the style's pictures are then in Qt's cache.
+    box_->setIcon(QMessageBox::Critical);
+    box_->setIcon(QMessageBox::Information);
+}
+
 void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
     // A message can come before any input has loaded Qt's German texts.
     DeutschEinrichten(*QCoreApplication::instance());
-    QMessageBox box(titel == "Fehler" ? QMessageBox::Critical : QMessageBox::Information,
-                    QtText(titel), QtText(text), QMessageBox::Ok, eltern_);
-    box.exec();
+    const bool fehler = titel == "Fehler";
+    if (offen_) {
+        // A message while another is open (a nested event loop): a box of its own.
+        QMessageBox box(fehler ? QMessageBox::Critical : QMessageBox::Information, QtText(titel), QtText(text),
+                        QMessageBox::Ok, eltern_);
+        box.exec();
+        return;
+    }
+    Vorbereiten();
+    box_->setIcon(fehler ? QMessageBox::Critical : QMessageBox::Information);
+    box_->setWindowTitle(QtText(titel));
+    box_->setText(QtText(text));
+    offen_ = true;
+    box_->exec();
+    offen_ = false;
 }
 
 bool QtMeldungen::FrageJaNein(const std::string& text, const std::string& titel) {

@@ -3,8 +3,10 @@
 #pragma once
 // Message boxes: OK, and the Ja/Nein question. The buttons carry Qt's German
 // texts once the translation is installed (Sprache.h).
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "grund/Schnittstellen.h"
 
@@ -13,14 +15,22 @@ namespace rudo {
 class QtMeldungen : public Meldungen {
 public:
     explicit QtMeldungen(QWidget* eltern = nullptr) : eltern_(eltern) {}
+    ~QtMeldungen() override;
     // The window the boxes are modal to (none before the first window shows).
     void SetzeEltern(QWidget* eltern) { eltern_ = eltern; }
 
     void Zeige(const std::string& text, const std::string& titel) override;
     bool FrageJaNein(const std::string& text, const std::string& titel) override;
 
+    // Makes the OK box ready, its icons drawn once, so that the message that
+    // ends a run shows without building it first.
+    void Vorbereiten();
+
 private:
     QPointer<QWidget> eltern_;
+    // The OK box, kept from one message to the next.
+    std::unique_ptr<QMessageBox> box_;
+    bool offen_ = false;  // a message in it is shown now
 };
 
 } // namespace rudo
