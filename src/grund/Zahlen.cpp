@@ -2,14 +2,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grund/Zahlen.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
-#include <system_error>
+#include <locale.h>
 
 namespace rudo {
 
 namespace {
+
+// The C locale for the calling thread while it lives: strtod and printf
+// then read and write a point. The locale object is made once.
+class CGebietsschema {
+public:
+    CGebietsschema() : alt_(uselocale(C())) {}
+    ~CGebietsschema() { uselocale(alt_); }
+    CGebietsschema(const CGebietsschema&) = delete;
+    CGebietsschema& operator=(const CGebietsschema&) = delete;
+
+private:
+    static locale_t C() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        return c;
+    }
+    locale_t alt_;
+};
 
 bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
@@ -132,13 +153,11 @@ bool LeseZahl(const std::string& zeile, int64_t min, int64_t max, int64_t& wert)
     text += 'e';
     text += std::to_string(stelle);
     double zahl = 0.0;
-    auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), zahl);
-    (void)ende;
-    if (fehler == std::errc::result_out_of_range) {
+    bool ausserhalb = false;
+    if (!LeseDezimal(text, zahl, ausserhalb)) return false;
+    if (ausserhalb) {
         if (stelle > 0) return false;  // too large for a double (1E400)
         zahl = 0.0;                    // too small: rounds to 0
-    } else if (fehler != std::errc()) {
-        return false;
     }
     return Uebernimm(RundeGerade(zahl), min, max, wert);
 }
@@ -157,6 +176,31 @@ bool LeseZahl32(const std::string& zeile, int32_t& wert) {
         return false;
     wert = static_cast<int32_t>(w);
     return true;
+}
+
+bool LeseDezimal(const std::string& text, double& wert, bool& ausserhalb) {
+    // Only the characters of a numeral: strtod would also take "inf", "nan",
+    // hexadecimal forms and leading blanks.
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
+            return false;
+    if (text.empty()) return false;
+    CGebietsschema c;
+    char* ende = nullptr;
+    errno = 0;
+    const double zahl = std::strtod(text.c_str(), &ende);
+    if (ende != text.c_str() + text.size()) return false;
+    wert = zahl;
+    ausserhalb = errno == ERANGE || std::isinf(zahl);
+    return true;
+}
+
+std::string DezimalText(double wert, int stellen) {
+    CGebietsschema c;
+    char puffer[64];
+    const int n = std::snprintf(puffer, sizeof puffer, "%.*g", stellen, wert);
+    if (n < 0) return std::string();
+    return std::string(puffer, static_cast<std::size_t>(std::min(n, static_cast<int>(sizeof puffer) - 1)));
 }
 
 std::string ZahlText(int64_t wert) {

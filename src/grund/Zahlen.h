@@ -27,4 +27,15 @@ std::string ZahlText(int64_t wert);
 // Round half to even, as every conversion of the system does.
 double RundeGerade(double wert);
 
+// A decimal numeral made of digits, a point and an exponent ("1.25e-3"),
+// read whole as the nearest double, whatever locale the process has set
+// (the windows set the user's, where the decimal point may be a comma).
+// False when `text` is not such a numeral as a whole. `ausserhalb` tells
+// that the value lies beyond the double range: `wert` is then infinite
+// (too large) or 0 or subnormal (too small).
+bool LeseDezimal(const std::string& text, double& wert, bool& ausserhalb);
+
+// printf's %.<stellen>g of `wert`, with a point whatever the locale.
+std::string DezimalText(double wert, int stellen);
+
 } // namespace rudo

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Value lookup: an operand is one non-negative numeral or one name.
-#include <charconv>
 #include <cmath>
 #include <algorithm>
 #include <cstdint>
@@ -40,9 +39,7 @@ std::string Zahlanfang(const std::string& s) {
 // exponent form from 1E+15 on ("2147483647.5", "1E+15",
 // "1.23456789012346E+19"). Locale-independent.
 std::string KurzForm(double wert) {
-    char puffer[64];
-    auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15);
-    std::string s(puffer, r.ptr);
+    std::string s = DezimalText(wert, 15);
     for (char& c : s)
         if (c == 'e') c = 'E';
     return s;
@@ -91,14 +88,15 @@ int32_t Interpreter::GetOneWert(const std::string& text, bool& fehler) {
         for (char& c : lesbar)
             if (c == 'D') c = 'E';
         double wert = 0;
-        auto r = std::from_chars(lesbar.data(), lesbar.data() + lesbar.size(), wert, std::chars_format::general);
+        bool ausserhalb = false;
+        if (!LeseDezimal(lesbar, wert, ausserhalb)) wert = 0;
         // A numeral beyond the double range (1E999) fails like any other
         // numeral that does not fit; its message names it as written.
-        if (r.ec == std::errc::result_out_of_range && Unterlauf(zahl)) {
+        if (ausserhalb && Unterlauf(zahl)) {
             fehler = false;
             return 0;
         }
-        const bool zuGross = r.ec == std::errc::result_out_of_range || !std::isfinite(wert);
+        const bool zuGross = ausserhalb || !std::isfinite(wert);
         if (!zuGross) {
             const double gerundet = RundeGerade(wert);
             if (gerundet >= -2147483648.0 && gerundet <= 2147483647.0) {

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -145,6 +149,92 @@ TEST(RundeGerade, HalbeZurGeraden) {
         {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7.0, 7}, {1e15 + 0.5, 1e15},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(RundeGerade(ein), aus) << ein;
+}
+
+// The decimal reader and writer under the numeric locale the windows set:
+// a comma locale must not cut "2.5" at the point, nor write "2,5".
+TEST(LeseDezimal, RundetGenauUndKenntDenBereich) {
+    struct Fall {
+        const char* text;
+        bool gut;
+        double wert;
+        bool ausserhalb;
+    };
+    const Fall faelle[] = {
+        {"2.5", true, 2.5, false},
+        {"1e15", true, 1e15, false},
+        {"0.1", true, 0.1, false},
+        {"9007199254740993", true, 9007199254740992.0, false},  // a tie, to even
+        {"1.7976931348623157e308", true, 1.7976931348623157e308, false},
+        {"1e400", true, std::numeric_limits<double>::infinity(), true},
+        {"1e-400", true, 0, true},  // rounds to 0
+        {"", false, 0, false},
+        {"2.5x", false, 0, false},
+        {"inf", false, 0, false},
+        {"0x10", false, 0, false},
+        {" 1", false, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        double wert = -1;
+        bool ausserhalb = false;
+        ASSERT_EQ(LeseDezimal(f.text, wert, ausserhalb), f.gut) << f.text;
+        if (!f.gut) continue;
+        EXPECT_EQ(ausserhalb, f.ausserhalb) << f.text;
+        if (f.ausserhalb && !std::isinf(f.wert)) EXPECT_LT(std::abs(wert), 1e-300) << f.text;
+        else EXPECT_EQ(wert, f.wert) << f.text;
+    }
+}
+
+// A locale whose decimal point is a comma: an installed one, or else one
+// made from the system's locale sources into a folder of the test's own.
+const char* KommaGebietsschema(std::string& gemacht) {
+    const char* const orte[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"};
+    for (const char* ort : orte)
+        if (const char* gesetzt = std::setlocale(LC_NUMERIC, ort)) return gesetzt;
+    char vorlage[] = "/tmp/rudo-locale-XXXXXX";
+    const char* ordner = mkdtemp(vorlage);
+    if (!ordner) return nullptr;
+    gemacht = ordner;
+    const std::string befehl = std::string("localedef -i de_DE -f UTF-8 ") + ordner + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(befehl.c_str()) != 0) return nullptr;
+    setenv("LOCPATH", ordner, 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+}
+
+TEST(LeseDezimal, UnabhaengigVomGebietsschema) {
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+    std::string gemacht;
+    const char* komma = KommaGebietsschema(gemacht);
+    // The test's locale goes again however the test ends.
+    struct Aufraeumen {
+        const std::string& vorher;
+        const std::string& ordner;
+        ~Aufraeumen() {
+            std::setlocale(LC_NUMERIC, vorher.c_str());
+            if (!ordner.empty()) std::filesystem::remove_all(ordner);
+        }
+    } aufraeumen{vorher, gemacht};
+    if (!komma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    double wert = 0;
+    bool ausserhalb = false;
+    const bool gut = LeseDezimal("2.5", wert, ausserhalb);
+    const std::string text = DezimalText(2147483647.5, 15);
+    int64_t gelesen = 0;
+    const bool zahlGut = LeseZahl("2.5E1", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), gelesen);
+    EXPECT_TRUE(gut);
+    EXPECT_EQ(wert, 2.5);
+    EXPECT_EQ(text, "2147483647.5");
+    EXPECT_TRUE(zahlGut);
+    EXPECT_EQ(gelesen, 25);
+}
+
+TEST(DezimalText, FuenfzehnStellen) {
+    const std::pair<double, const char*> faelle[] = {
+        {2147483647.5, "2147483647.5"}, {1e15, "1e+15"}, {1.23456789012346e19, "1.23456789012346e+19"},
+        {0.1, "0.1"}, {-3.0, "-3"},
+    };
+    for (const auto& [wert, text] : faelle) EXPECT_EQ(DezimalText(wert, 15), text) << text;
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmark (not a test) of the browser page in headless Chromium:
+//  - the weight of the page folder, each file gzip-compressed (goal <= 1.5 MB);
+//  - the time from navigation to the room drawn, against a blank page with
+//    one canvas (goal <= 3 x), median of several loads;
+//  - a run of 1000 executed lines at speed 100: wall time against the ideal
+//    10 s (goal <= 1.02), and the browser's CPU time per executed line.
+// Prints one line per figure; the last line is the page's CPU per line in
+// microseconds, for scripts/web_bench.sh to print beside the desktop's.
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+import { SeitenURL, Seitenordner, Quellen } from "../../tests/web/browser.mjs";
+
+const require = createRequire(path.join(Quellen, "web/package.json"));
+const { chromium } = require("playwright-core");
+
+function dateien(ordner) {
+  return readdirSync(ordner).flatMap((n) => {
+    const p = path.join(ordner, n);
+    return statSync(p).isDirectory() ? dateien(p) : [p];
+  });
+}
+let roh = 0, gz = 0;
+for (const d of dateien(Seitenordner)) {
+  const b = readFileSync(d);
+  roh += b.length;
+  gz += gzipSync(b, { level: 9 }).length;
+}
+console.log(`page weight: ${(roh / 1e6).toFixed(3)} MB, gzip ${(gz / 1e6).toFixed(3)} MB (goal <= 1.5 MB)`);
+
+const profil = mkdtempSync(path.join(os.tmpdir(), "rudo-bench-"));
+const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--no-first-run", "--disable-gpu", "--disable-quic"];
+if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+const kontext = await chromium.launchPersistentContext(profil, {
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args,
+  viewport: { width: 1400, height: 860 },
+});
+
+// The CPU time (s) of every process of this browser (its profile is ours).
+function browserCpu() {
+  const tick = 100;  // USER_HZ on Linux
+  let summe = 0;
+  for (const pid of readdirSync("/proc").filter((n) => /^\d+$/.test(n))) {
+    try {
+      if (!readFileSync(`/proc/${pid}/cmdline`, "latin1").includes(profil)) continue;
+      const felder = readFileSync(`/proc/${pid}/stat`, "latin1").split(") ")[1].split(" ");
+      summe += (Number(felder[11]) + Number(felder[12])) / tick;
+    } catch { /* ended meanwhile */ }
+  }
+  return summe;
+}
+
+const median = (l) => [...l].sort((a, b) => a - b)[Math.floor(l.length / 2)];
+const leer = path.join(profil, "leer.html");
+writeFileSync(leer, `<!DOCTYPE html><html><body><canvas id="c" width="476" height="476"></canvas><script>
+const g = document.getElementById("c").getContext("2d"); g.fillStyle = "#c8c8c8"; g.fillRect(0, 0, 476, 476);
+requestAnimationFrame(() => { window.fertig = performance.now(); });</script></body></html>`);
+
+async function ladezeit(url, bereit) {
+  const s = await kontext.newPage();
+  await s.goto(url);
+  await s.waitForFunction(bereit);
+  // Navigation start is 0 of performance.now().
+  const t = await s.evaluate(() => window.fertig);
+  marken.push(await s.evaluate(() => performance.getEntriesByType("mark").map((m) => `${m.name} ${m.startTime.toFixed(0)}`).join(", ")));
+  await s.close();
+  return t;
+}
+const seitenZeiten = [], leerZeiten = [], marken = [];
+for (let i = 0; i < 7; ++i) {
+  leerZeiten.push(await ladezeit("file://" + leer, () => window.fertig));
+  seitenZeiten.push(await ladezeit(SeitenURL + "?" + i, () => {
+    if (document.body.dataset.bereit === "1" && !window.fertig) requestAnimationFrame(() => { window.fertig = performance.now(); });
+    return window.fertig;
+  }));
+}
+const ts = median(seitenZeiten), tl = median(leerZeiten);
+console.log(`  the page's marks (ms) in one load: ${marken[marken.length - 1]}`);
+console.log(`room drawn after ${ts.toFixed(1)} ms, blank canvas page ${tl.toFixed(1)} ms: ${(ts / tl).toFixed(2)} x (goal <= 3 x)`);
+
+// The run: 1000 lines that never reach the goal, at speed 100.
+const seite = await kontext.newPage();
+await seite.goto(SeitenURL);
+await seite.waitForSelector("body[data-bereit='1']");
+const programm = ":VARIABLEN\n:START\n" + "linksdrehen\n".repeat(1000);
+await seite.click("#Text1 .cm-content");
+await seite.keyboard.press("Control+A");
+await seite.keyboard.insertText(programm);
+await seite.fill("#HScroll1", "100");
+await seite.waitForTimeout(500);
+// Measured in the page: from the click on "Programmstart" to the box of the
+// end of the program (the 1001st tick) opening.
+await seite.evaluate(() => {
+  document.getElementById("Command1").addEventListener("click", () => { window.laufStart = performance.now(); }, true);
+  const m = document.getElementById("Meldung");
+  new MutationObserver(() => { if (m.open && !window.laufEnde) window.laufEnde = performance.now(); })
+    .observe(m, { attributes: true });
+});
+const cdp = await kontext.newCDPSession(seite);
+await cdp.send("Performance.enable");
+const aufgaben = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+const haupt0 = await aufgaben();
+const cpu0 = browserCpu();
+await seite.click("#Command1");
+// Polled seldom from outside: a poll at every frame would cost the browser more than the run.
+await seite.waitForFunction(() => window.laufEnde, null, { polling: 1000, timeout: 60000 });
+const cpu = browserCpu() - cpu0;
+const haupt = (await aufgaben()) - haupt0;
+const wand = (await seite.evaluate(() => window.laufEnde - window.laufStart)) / 1000;
+const meldung = await seite.textContent("#MeldungText");
+console.log(`1000 lines at speed 100: ${wand.toFixed(3)} s, ideal 10 s, ratio ${(wand / 10).toFixed(4)} (goal <= 1.02); end message "${meldung}"`);
+console.log(`page CPU per executed line: ${(cpu / 1000 * 1e6).toFixed(0)} us (all browser processes, ${cpu.toFixed(2)} s in all), ` +
+  `of which the page's main thread ${(haupt / 1000 * 1e6).toFixed(0)} us`);
+await kontext.close();
+console.log((cpu / 1000 * 1e6).toFixed(0));

@@ -1,0 +1,646 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser page's side of the core: the windows' interfaces (messages,
+// file dialogs, room view, program text, panel) passed on to the page's
+// script, and the commands of the menus and the panel as entry points the
+// script calls. Where the core waits for an answer (a message's OK, the
+// overwrite question, a file dialog) the call is suspended until the page
+// has one (Asyncify), so what follows a box happens after it, as on the
+// desktop.
+#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Seitentext.h"
+#include "app/Letzterstand.h"
+#include "app/Modul.h"
+#include "editor/Programmbefehle.h"
+#include "editor/Programmdatei.h"
+#include "grund/Dateien.h"
+#include "grund/Schnittstellen.h"
+#include "grund/Text1252.h"
+#include "grund/Version.h"
+#include "language/Interpreter.h"
+#include "grund/Zahlen.h"
+#include "room/Palette.h"
+#include "room/Raumbearbeitung.h"
+#include "room/Raumbefehle.h"
+#include "room/Raumbild.h"
+#include "room/Zellmaler.h"
+#include "room/Roboter.h"
+
+// --- What the page's script does for the core --------------------------------
+// Every function reaches the script's object Module.seite.
+
+// `feld`: the robot's cell, which the box must leave in sight.
+EM_ASYNC_JS(void, js_zeige, (const char* text, const char* titel, int feld), {
+    await Module.seite.zeige(UTF8ToString(text), UTF8ToString(titel), feld);
+});
+EM_ASYNC_JS(int, js_frage, (const char* text, const char* titel, int feld), {
+    return (await Module.seite.frage(UTF8ToString(text), UTF8ToString(titel), feld)) ? 1 : 0;
+});
+// The chosen file's path in the page's file system (UTF-8, malloc'd), 0 when
+// cancelled. `art` 0 room, 1 program; `vorschlag` the current file.
+EM_ASYNC_JS(char*, js_datei, (int art, int speichern, const char* vorschlag), {
+    const p = await Module.seite.datei(art, speichern !== 0, UTF8ToString(vorschlag));
+    if (p === null || p === undefined) return 0;
+    const n = lengthBytesUTF8(p) + 1;
+    const ziel = _malloc(n);
+    stringToUTF8(p, ziel, n);
+    return ziel;
+});
+EM_JS(void, js_bild, (int links, int oben, int breite, int hoehe), {
+    Module.seite.bild(links, oben, breite, hoehe);
+});
+EM_JS(void, js_label, (int nummer, const char* text), {
+    Module.seite.label(nummer, UTF8ToString(text));
+});
+EM_JS(void, js_titel, (int fenster, const char* text), {
+    Module.seite.titel(fenster, UTF8ToString(text));
+});
+EM_JS(void, js_modus, (int bits), { Module.seite.modus(bits); });
+EM_JS(int, js_geschwindigkeit, (), { return Module.seite.geschwindigkeit(); });
+EM_JS(void, js_setze_geschwindigkeit, (int wert), { Module.seite.setzeGeschwindigkeit(wert); });
+EM_JS(void, js_timer, (int millisekunden), { Module.seite.timer(millisekunden); });
+// The editor's text as UTF-16 (malloc'd), its length in units to *laenge;
+// 0 when it has not changed since version `seit`.
+EM_JS(char16_t*, js_text, (int seit, int* laenge, int* version), {
+    const v = Module.seite.textVersion();
+    HEAP32[version >> 2] = v;
+    if (v === seit) return 0;
+    const s = Module.seite.textHolen();
+    HEAP32[laenge >> 2] = s.length;
+    const ziel = _malloc(2 * s.length + 2);
+    for (let i = 0; i < s.length; ++i) HEAPU16[(ziel >> 1) + i] = s.charCodeAt(i);
+    return ziel;
+});
+EM_JS(void, js_text_setzen, (const char16_t* text, int laenge), {
+    let s = "";
+    for (let i = 0; i < laenge; i += 8192)
+        s += String.fromCharCode.apply(null, HEAPU16.subarray((text >> 1) + i, (text >> 1) + Math.min(laenge, i + 8192)));
+    Module.seite.textSetzen(s);
+});
+EM_JS(void, js_auswahl, (int anker, int position), { Module.seite.auswahl(anker, position); });
+EM_JS(int, js_makiert, (), { return Module.seite.makiert(); });
+// The sprite editor, modal: the 100 pixels ("1" set, row by row) in,
+// the edited ones out (malloc'd) after "Speichern", 0 otherwise.
+EM_ASYNC_JS(char*, js_bildeditor, (const char* titel, const char* punkte), {
+    const p = await Module.seite.bildeditor(UTF8ToString(titel), UTF8ToString(punkte));
+    if (p === null || p === undefined) return 0;
+    const ziel = _malloc(p.length + 1);
+    stringToUTF8(p, ziel, p.length + 1);
+    return ziel;
+});
+EM_JS(void, js_palette_label, (const char* text), { Module.seite.paletteLabel(UTF8ToString(text)); });
+
+namespace rudo::seite {
+
+namespace {
+
+std::string AlsUtf8(const std::string& bytes1252) { return Utf8Aus1252(bytes1252); }
+
+class Meldefenster : public Meldungen {
+public:
+    const Raummodell* raum = nullptr;
+    void Zeige(const std::string& text, const std::string& titel) override {
+        js_zeige(text.c_str(), titel.c_str(), Feld());
+    }
+    bool FrageJaNein(const std::string& text, const std::string& titel) override {
+        return js_frage(text.c_str(), titel.c_str(), Feld()) != 0;
+    }
+
+private:
+    int Feld() const {
+        if (!raum || raum->RoboterX < 0 || raum->RoboterX > 19 || raum->RoboterY < 0 || raum->RoboterY > 19)
+            return -1;
+        return raum->RoboterFeld();
+    }
+};
+
+// The desktop's open and save dialogs: here the page's file picker and its
+// own save box, over the files of the page's file system.
+class Dateifenster : public Dateidialog {
+public:
+    Dateifenster(int art, const std::string& datei) : art_(art), datei_(datei) {}
+    bool ShowOpen(std::string& pfad) override { return Frage(false, pfad); }
+    bool ShowSave(std::string& pfad) override { return Frage(true, pfad); }
+
+private:
+    bool Frage(bool speichern, std::string& pfad) {
+        char* gewaehlt = js_datei(art_, speichern ? 1 : 0, SystemName(datei_).c_str());
+        if (!gewaehlt) return false;
+        std::string p1252;
+        const bool gut = PfadAusSystemName(gewaehlt, p1252);
+        std::free(gewaehlt);
+        if (!gut) return false;
+        pfad = p1252;
+        return true;
+    }
+    int art_;
+    const std::string& datei_;
+};
+
+// The room on the page's canvas: the core's picture, cell by cell.
+class Raumflaeche : public RaumAnsicht, public Punkteanzeige, public Zellmaler {
+public:
+    Raumflaeche(const Raummodell& raum, const Raumbilder& bilder)
+        : raum_(raum), bilder_(bilder), rgba_(4 * Rasterbild::Seite * Rasterbild::Seite) {
+        Kopiere({0, 0, Rasterbild::Seite, Rasterbild::Seite});
+    }
+    void FeldZeichnen(int index) override {
+        if (index < 0 || index >= FeldAnzahl) return;
+        ZeichneFeld(bild_, raum_, bilder_, index);
+        Zeige(FeldImBild(index));
+    }
+    void BalkenZeichnen(Balken art, int index) override {
+        if (index < 0 || index >= BalkenAnzahl) return;
+        ZeichneBalken(bild_, raum_, art, index);
+        Zeige(BalkenImBild(art, index));
+    }
+    void SetzeLabel3(const std::string& text) override { js_label(3, AlsUtf8(text).c_str()); }
+    // The edit mode's drawing operations on one cell.
+    void ShowRUDO(int index, int16_t richtung) override {
+        if (richtung < 1 || richtung > 4) return;  // the cell keeps its pixels
+        Sprite(index, &bilder_.Roboter, richtung);
+    }
+    void ShowPunkt(int index) override { Sprite(index, &bilder_.Punkt, 1); }
+    void ShowTuer1(int index) override { Sprite(index, &bilder_.Tuer1, 1); }
+    void ShowTuer2(int index) override { Sprite(index, &bilder_.Tuer2, 1); }
+    void ShowNix(int index) override { Sprite(index, nullptr, 1); }
+    const uint8_t* Rgba() const { return rgba_.data(); }
+
+private:
+    void Kopiere(const Bildrechteck& r) {
+        for (int y = r.oben; y < r.oben + r.hoehe; ++y)
+            for (int x = r.links; x < r.links + r.breite; ++x) {
+                const uint32_t p = bild_.bei(x, y);
+                uint8_t* z = &rgba_[4 * static_cast<std::size_t>(y * Rasterbild::Seite + x)];
+                z[0] = static_cast<uint8_t>(p >> 16);
+                z[1] = static_cast<uint8_t>(p >> 8);
+                z[2] = static_cast<uint8_t>(p);
+                z[3] = 255;
+            }
+    }
+    void Sprite(int index, const Bild* sprite, int richtung) {
+        if (index < 0 || index >= FeldAnzahl) return;
+        ZeichneSprite(bild_, index, sprite, richtung);
+        Zeige(FeldImBild(index));
+    }
+    void Zeige(const Bildrechteck& r) {
+        Kopiere(r);
+        js_bild(r.links, r.oben, r.breite, r.hoehe);
+    }
+    const Raummodell& raum_;
+    const Raumbilder& bilder_;
+    Rasterbild bild_;
+    std::vector<uint8_t> rgba_;
+};
+
+// The editor as the parser and the run see it.
+class Editor : public Programmtext {
+public:
+    std::string Text() override { return ProgrammBytes(Aktuell().Text(), ZeichenOhne1252); }
+    void Auswahl(int32_t start, int32_t laenge) override {
+        const Editorauswahl a = Aktuell().Auswahl(start, laenge);
+        js_auswahl(a.anker, a.position);
+    }
+    // For a file and the last state: unknown characters as '?'.
+    std::string Bytes() { return ProgrammBytes(Aktuell().Text(), '?'); }
+    void Setze(const std::string& bytes) {
+        const std::u16string text = ProgrammAusBytes(bytes);
+        js_text_setzen(text.data(), static_cast<int>(text.size()));
+    }
+
+private:
+    // The text is fetched again only when the editor says it changed.
+    const Positionsindex& Aktuell() {
+        int laenge = 0, version = 0;
+        char16_t* neu = js_text(version_, &laenge, &version);
+        if (neu || !index_) {
+            index_.emplace(neu ? std::u16string(neu, static_cast<std::size_t>(laenge)) : std::u16string());
+            std::free(neu);
+        }
+        version_ = version;
+        return *index_;
+    }
+    int version_ = -1;
+    std::optional<Positionsindex> index_;
+};
+
+class Bedienfeld : public Bedienfenster {
+public:
+    std::function<bool()> Sitzung;
+    void ZeigeModus(const Bedienfreigabe& f) override {
+        const bool b[] = {f.Pfeile,   f.Command1, f.Command2, f.Command3, f.Command4, f.Command5,
+                          f.Command6, f.Command7, f.Command8, f.Hauptform, f.TextGesperrt};
+        int bits = 0;
+        for (int i = 0; i < 11; ++i)
+            if (b[i]) bits |= 1 << i;
+        js_modus(bits);
+    }
+    // The editor is read-only while locked: no change needs undoing from a copy.
+    void SichereProgrammtext(const std::string&) override {}
+    bool SaveSitzung() override { return Sitzung && Sitzung(); }
+    int32_t Geschwindigkeit() override { return js_geschwindigkeit(); }
+    void SetzeLabel1(const std::string& text) override {
+        label1_ = text;
+        js_label(1, AlsUtf8(text).c_str());
+    }
+    void StarteTimer(int32_t millisekunden) override { js_timer(millisekunden); }
+    void StoppeTimer() override { js_timer(-1); }
+    const std::string& Label1() const { return label1_; }
+
+private:
+    std::string label1_ = "0";
+};
+
+// The edit palette: the marked tile and the coordinates label are the page's.
+class Bearbeitungspalette : public Palette {
+public:
+    int Makiert() const override { return js_makiert(); }
+    void SetzeLabel1(const std::string& text) override { js_palette_label(AlsUtf8(text).c_str()); }
+};
+
+// The whole of RUDO on the page, made once by the start.
+class Anwendung : public Sitzungsquelle {
+public:
+    Anwendung()
+        : raum_(meldungen_, flaeche_, flaeche_),
+          flaeche_(raum_.m, bilder_),
+          cdRaum_(0, modul_.RaumDatei),
+          cdProgramm_(1, modul_.ProgrammDatei),
+          interpreter_(raum_, meldungen_, editor_, bedienung_, Ordner),
+          raumbefehle_(raum_, cdRaum_, modul_.RaumDatei,
+                       [](const std::string& t) { js_titel(0, t.c_str()); }),
+          programmbefehle_(meldungen_, cdProgramm_, modul_.ProgrammDatei,
+                           {[this] { return editor_.Bytes(); },
+                            [this](const std::string& t) { editor_.Setze(t); },
+                            [](const std::string& t) { js_titel(1, t.c_str()); }}),
+          bearbeitung_(raum_.m, raum_.Editirmodus, flaeche_, palette_),
+          commonDialog1_(0, zielDatei_) {
+        modul_.Pfad = Ordner;
+        meldungen_.raum = &raum_.m;
+        bedienung_.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
+    }
+
+    static constexpr const char* Ordner = "/rudo/";
+
+    // The desktop's start-up from its write test on; the single-instance
+    // rule and the window places are the page's own.
+    bool Starten() {
+        // The runtime starts with a umask of 0777, which would make every
+        // saved file unreadable; a desktop's usual one instead.
+        ::umask(022);
+        if (!CheckSchreibzugriff(modul_.Pfad)) {
+            meldungen_.Zeige(
+                "Das Programm wird von einem schreibgeschützten Datenträger aus gestartet. Kopieren sie "
+                "die Programmdateien auf die Festplatte und starten sie das Programm erneut. Falls der "
+                "selbe Fehler auftritt, entfernen sie alle Attribute der Programmdateien.",
+                "Fehler");
+            return false;
+        }
+        // The page ships its sprites (the doors under ASCII names): none can
+        // be missing, there is no editor to draw one.
+        for (const char* tuer : {"T\xFCr1.Dat", "T\xFCr2.Dat"}) {
+            std::string eingebaut = tuer;
+            eingebaut.replace(1, 1, "ue");
+            if (!DateiVorhanden(modul_.Datei(tuer)))
+                std::rename(SystemName(modul_.Datei(eingebaut)).c_str(), SystemName(modul_.Datei(tuer)).c_str());
+        }
+        if (!LadeBilder(modul_, meldungen_, [](const BildEintrag&) { return false; })) return false;
+        bilder_ = {modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2};
+        // The grid: empty, the robot on cell 380 facing up.
+        raum_.m.LeererRaum();
+        raum_.AllesZeichnen();
+        interpreter_.Programmstopp();
+        raum_.LoadRaum(modul_.Datei(DateiLastRaum));
+        std::string text;
+        if (LoadProgramm(modul_.Datei(DateiLastProgramm), text)) editor_.Setze(text);
+        const LastStand letzter = LoadLastDat(modul_.Pfad);
+        modul_.RaumDatei = letzter.RaumPfad;
+        modul_.ProgrammDatei = letzter.ProgrammPfad;
+        if (letzter.Geschwindigkeit) Geschwindigkeit(*letzter.Geschwindigkeit);
+        raumbefehle_.ShowCaption();
+        programmbefehle_.ShowCaption();
+        interpreter_.KillTempFiles();
+        return true;
+    }
+
+    // The menu item Editirmodus, its checked state already changed: the
+    // palette takes the panel's place (the page shows the one or the other),
+    // the speed label's text is set aside meanwhile; back, the panel is
+    // stopped (the room comes back from LastRaum.Dat) and gets its speed.
+    void Editirmodus(bool an) {
+        raum_.Editirmodus = an;
+        if (an) {
+            geschwindigkeitBeiseite_ = bedienung_.Label1();
+            return;
+        }
+        interpreter_.Programmstopp();
+        int16_t wert = 0;
+        if (LeseZahl16(geschwindigkeitBeiseite_, wert)) Geschwindigkeit(wert);
+        flaeche_.SetzeLabel3(std::to_string(raum_.m.RoboterPunkte));
+    }
+    Raumbearbeitung& bearbeitung() { return bearbeitung_; }
+
+    // --- "Bilder bearbeiten" --------------------------------------------------
+    // The edit operation of sprite n (0 robot, 1 point, 2 door 1, 3 door 2):
+    // the working copy edited, on "Speichern" written to its file and taken
+    // as the sprite; then the cells that show it drawn anew (also after a
+    // cancel, which shows the unchanged picture).
+    bool BildBearbeiten(int n) {
+        if (n < 0 || n > 3) return false;
+        const BildEintrag& eintrag = BildTabelle()[static_cast<std::size_t>(n)];
+        Bild& sprite = modul_.*eintrag.bild;
+        modul_.BildEditor = sprite;
+        modul_.EditorTitel = eintrag.editorTitel;
+        std::string punkte;
+        for (std::size_t y = 0; y < 10; ++y)
+            for (std::size_t x = 0; x < 10; ++x) punkte += modul_.BildEditor[x][y] ? '1' : '0';
+        char* neu = js_bildeditor(modul_.EditorTitel.c_str(), punkte.c_str());
+        modul_.EditorGespeichert = neu != nullptr;
+        if (neu) {
+            for (std::size_t i = 0; i < 100 && neu[i]; ++i) modul_.BildEditor[i % 10][i / 10] = neu[i] == '1';
+            std::free(neu);
+        }
+        bool gespeichert = false;
+        if (modul_.EditorGespeichert) {
+            gespeichert = SchreibeBild(modul_.Datei(eintrag.datei), modul_.BildEditor, sprite);
+            // The old picture stays, in memory and in its file.
+            if (!gespeichert) meldungen_.Zeige("Beim Speichern des Bildes ist ein Fehler aufgetreten.", "Fehler");
+        }
+        bilder_ = {modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2};
+        const Raummodell& m = raum_.m;
+        if (n == 0) {
+            if (m.RoboterX >= 0 && m.RoboterX < 20 && m.RoboterY >= 0 && m.RoboterY < 20)
+                flaeche_.ShowRUDO(m.RoboterFeld(), m.RoboterRichtung);
+        } else {
+            const std::string* tags[] = {&TagPunkt, &TagTuer1, &TagTuer2};
+            for (int i = 0; i < FeldAnzahl; ++i) {
+                if (m.Tag[static_cast<std::size_t>(i)] != *tags[n - 1]) continue;
+                if (n == 1) flaeche_.ShowPunkt(i);
+                else if (n == 2) flaeche_.ShowTuer1(i);
+                else flaeche_.ShowTuer2(i);
+            }
+        }
+        return gespeichert;
+    }
+
+    // --- The goal dialog "Ziel definieren" -----------------------------------
+    // The goal as the dialog fills its controls from it.
+    std::string ZielStand() const {
+        const Raummodell& m = raum_.m;
+        return std::to_string(m.ZielOrtAktiv) + "," + std::to_string(m.ZielX) + "," + std::to_string(m.ZielY) + "," +
+               std::to_string(m.ZielPunkteAktiv) + "," + std::to_string(m.ZielPunkte) + "," +
+               std::to_string(m.ZielRaumAktiv);
+    }
+    std::string ZielDatei() const { return AlsUtf8(raum_.m.ZielRaumDatei); }
+
+    // "Durchsuchen": the chosen room file (UTF-8), "" after a cancel.
+    std::string ZielDurchsuchen() {
+        std::string pfad;
+        if (!commonDialog1_.ShowOpen(pfad)) return std::string();
+        gewaehlteZielDatei_ = pfad;
+        return SystemName(pfad);
+    }
+
+    // "OK": the four checks in order (a failure shows its message and stores
+    // nothing), then the goal stored. A value that lay outside its bar's
+    // range is replaced only when the learner moved that bar. `neueDatei`:
+    // Text1 holds the file chosen by "Durchsuchen", else the stored bytes.
+    bool ZielOk(bool check1, bool check2, bool check3, int32_t x, int32_t y, int32_t punkte, int bewegt,
+                bool neueDatei) {
+        Raummodell& m = raum_.m;
+        const std::string datei = neueDatei ? gewaehlteZielDatei_ : m.ZielRaumDatei;
+        const std::string fehler = PruefeZielEingabe(check1, check2, check3, datei);
+        if (!fehler.empty()) {
+            meldungen_.Zeige(fehler, "Fehler");
+            return false;
+        }
+        m.ZielOrtAktiv = check1;
+        m.ZielPunkteAktiv = check2;
+        m.ZielRaumAktiv = check3;
+        if (bewegt & 1) m.ZielX = x;
+        if (bewegt & 2) m.ZielY = y;
+        if (bewegt & 4) m.ZielPunkte = static_cast<int16_t>(punkte);
+        m.ZielRaumDatei = datei;
+        return true;
+    }
+
+    // The pixels of sprite n (0 robot, 1 point, 2 door 1, 3 door 2), column
+    // by column as the sprite files hold them: "1" set, "0" clear.
+    std::string SpriteText(int n) const {
+        const Bild* b[] = {&bilder_.Roboter, &bilder_.Punkt, &bilder_.Tuer1, &bilder_.Tuer2};
+        std::string aus;
+        if (n < 0 || n > 3) return aus;
+        for (std::size_t x = 0; x < 10; ++x)
+            for (std::size_t y = 0; y < 10; ++y) aus += (*b[n])[x][y] ? '1' : '0';
+        return aus;
+    }
+
+    void Geschwindigkeit(int32_t wert) {
+        if (wert < 0 || wert > 100) return;  // the speed bar refuses it
+        js_setze_geschwindigkeit(wert);
+        interpreter_.HScroll1Geaendert(wert);
+    }
+
+    // The program text, the paths and the speed of the last state, as the
+    // learner works: what only the next start reads. The room's file stays as
+    // the last run's start (or the exit) wrote it: a stop puts that one back.
+    void SichereTextUndStand() {
+        SaveProgramm(modul_.Datei(DateiLastProgramm), ProgrammText());
+        SaveLastDat(modul_.Pfad, RaumDatei(), ProgrammDatei(), GeschwindigkeitText());
+    }
+
+    // Sitzungsquelle.
+    std::string ProgrammText() override { return editor_.Bytes(); }
+    Raum& AktuellerRaum() override { return raum_; }
+    std::string GeschwindigkeitText() override {
+        return raum_.Editirmodus ? geschwindigkeitBeiseite_ : bedienung_.Label1();
+    }
+    std::string RaumDatei() override { return modul_.RaumDatei; }
+    std::string ProgrammDatei() override { return modul_.ProgrammDatei; }
+
+    Interpreter& interpreter() { return interpreter_; }
+    Raumbefehle& raumbefehle() { return raumbefehle_; }
+    Programmbefehle& programmbefehle() { return programmbefehle_; }
+    const Raumflaeche& flaeche() const { return flaeche_; }
+    Raum& raum() { return raum_; }
+
+private:
+    Modul modul_;
+    Meldefenster meldungen_;
+    Raumbilder bilder_;
+    Raum raum_;
+    Raumflaeche flaeche_;
+    Editor editor_;
+    Bedienfeld bedienung_;
+    Dateifenster cdRaum_;
+    Dateifenster cdProgramm_;
+    Interpreter interpreter_;
+    Raumbefehle raumbefehle_;
+    Programmbefehle programmbefehle_;
+    Bearbeitungspalette palette_;
+    Raumbearbeitung bearbeitung_;
+    std::string geschwindigkeitBeiseite_;
+    std::string zielDatei_;  // the goal dialog's file dialog keeps no current file
+    Dateifenster commonDialog1_;
+    std::string gewaehlteZielDatei_;
+};
+
+std::unique_ptr<Anwendung> anwendung;
+
+std::string Pfad1252(const char* utf8) {
+    std::string p;
+    if (!PfadAusSystemName(utf8, p)) p.clear();
+    return p;
+}
+
+} // namespace
+
+} // namespace rudo::seite
+
+using rudo::seite::anwendung;
+
+// --- What the page's script calls ------------------------------------------
+// Each may show a message and wait for it: the script calls them as
+// asynchronous calls, one at a time.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int rudo_starten() {
+    anwendung = std::make_unique<rudo::seite::Anwendung>();
+    return anwendung->Starten() ? 1 : 0;
+}
+
+// The panel's buttons: 1..8 Command1..Command8; 11 up, 12 right, 13 down, 14 left.
+EMSCRIPTEN_KEEPALIVE void rudo_knopf(int nummer) {
+    if (!anwendung) return;
+    rudo::Interpreter& i = anwendung->interpreter();
+    switch (nummer) {
+    case 1: i.Command1(); break;
+    case 2: i.Command2(); break;
+    case 3: i.Command3(); break;
+    case 4: i.Command4(); break;
+    case 5: i.Command5(); break;
+    case 6: i.Command6(); break;
+    case 7: i.Command7(); break;
+    case 8: i.Command8(); break;
+    case 11: i.Nachoben(); break;
+    case 12: i.Nachrechts(); break;
+    case 13: i.Nachunten(); break;
+    case 14: i.Nachlinks(); break;
+    default: break;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void rudo_takt() {
+    if (anwendung) anwendung->interpreter().TimerTick();
+}
+
+// The menus "Raum" (21 Neu, 22 Laden, 23 Speichern, 24 Speichern als) and
+// "Programm" (31..34 the same).
+EMSCRIPTEN_KEEPALIVE void rudo_menue(int nummer) {
+    if (!anwendung) return;
+    rudo::Raumbefehle& r = anwendung->raumbefehle();
+    rudo::Programmbefehle& p = anwendung->programmbefehle();
+    switch (nummer) {
+    case 21: r.Neu(); break;
+    case 22: r.Laden(); break;
+    case 23: r.Speichern(); break;
+    case 24: r.SpeichernAls(); break;
+    case 31: p.Neu(); break;
+    case 32: p.Laden(); break;
+    case 33: p.Speichern(); break;
+    case 34: p.SpeichernAls(); break;
+    default: break;
+    }
+}
+
+// Loads a file of the page's file system (UTF-8 path) as "Laden" would after
+// the dialog: a task's room, a file dropped on the page.
+EMSCRIPTEN_KEEPALIVE void rudo_lade_raum(const char* pfad) {
+    if (anwendung) anwendung->raumbefehle().LadeDatei(rudo::seite::Pfad1252(pfad));
+}
+EMSCRIPTEN_KEEPALIVE void rudo_lade_programm(const char* pfad) {
+    if (anwendung) anwendung->programmbefehle().LadeDatei(rudo::seite::Pfad1252(pfad));
+}
+
+// The menu item Editirmodus (1 on, 0 off).
+EMSCRIPTEN_KEEPALIVE void rudo_editirmodus(int an) {
+    if (anwendung) anwendung->Editirmodus(an != 0);
+}
+
+// The mouse on the room; the rules themselves test the edit mode. `taste`:
+// 1 left, 2 right, 3 another button.
+EMSCRIPTEN_KEEPALIVE void rudo_feld_maus(int index, int taste) {
+    if (anwendung) anwendung->bearbeitung().FeldMouseDown(index, static_cast<rudo::Maustaste>(taste));
+}
+EMSCRIPTEN_KEEPALIVE void rudo_feld_bewegung(int index) {
+    if (anwendung) anwendung->bearbeitung().FeldMouseMove(index);
+}
+// `art` 0 LinksRechts (under a cell), 1 ObenUnten (right of a cell).
+EMSCRIPTEN_KEEPALIVE void rudo_balken_maus(int art, int index, int taste) {
+    if (anwendung)
+        anwendung->bearbeitung().BalkenMouseDown(art == 0 ? rudo::Balken::LinksRechts : rudo::Balken::ObenUnten, index,
+                                                 static_cast<rudo::Maustaste>(taste));
+}
+
+// "Bilder bearbeiten": 0 RUDO, 1 Punkt, 2 Tür1, 3 Tür2.
+EMSCRIPTEN_KEEPALIVE void rudo_bild_bearbeiten(int n) {
+    if (anwendung) anwendung->BildBearbeiten(n);
+}
+
+// The goal dialog's "Durchsuchen" and "OK" (may show a message).
+EMSCRIPTEN_KEEPALIVE const char* rudo_ziel_durchsuchen() {
+    static std::string pfad;
+    pfad = anwendung ? anwendung->ZielDurchsuchen() : std::string();
+    return pfad.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int rudo_ziel_ok(int check1, int check2, int check3, int x, int y, int punkte, int bewegt,
+                                      int neueDatei) {
+    return anwendung && anwendung->ZielOk(check1 != 0, check2 != 0, check3 != 0, x, y, punkte, bewegt, neueDatei != 0)
+               ? 1 : 0;
+}
+
+} // extern "C"
+
+namespace {
+
+// Without a message: the speed bar, the last state, the picture.
+void Geschwindigkeit(int wert) {
+    if (anwendung) anwendung->interpreter().HScroll1Geaendert(wert);
+}
+bool Sitzung() { return anwendung && rudo::SaveSitzung("/rudo/", *anwendung); }
+void TextUndStand() {
+    if (anwendung) anwendung->SichereTextUndStand();
+}
+uintptr_t BildAdresse() { return anwendung ? reinterpret_cast<uintptr_t>(anwendung->flaeche().Rgba()) : 0; }
+int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
+std::string Version() { return rudo::RudoVersion; }
+std::string Lizenz() { return rudo::RudoLizenz; }
+std::string ZielStand() { return anwendung ? anwendung->ZielStand() : std::string(); }
+std::string ZielDatei() { return anwendung ? anwendung->ZielDatei() : std::string(); }
+std::string Sprite(int n) { return anwendung ? anwendung->SpriteText(n) : std::string(); }
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(rudo_seite) {
+    emscripten::function("geschwindigkeit", &Geschwindigkeit);
+    emscripten::function("sitzung", &Sitzung);
+    emscripten::function("textUndStand", &TextUndStand);
+    emscripten::function("bildAdresse", &BildAdresse);
+    emscripten::function("modus", &Modus);
+    emscripten::function("version", &Version);
+    emscripten::function("lizenz", &Lizenz);
+    emscripten::function("sprite", &Sprite);
+    emscripten::function("zielStand", &ZielStand);
+    emscripten::function("zielDatei", &ZielDatei);
+}

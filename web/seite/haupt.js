@@ -1,0 +1,543 @@
+// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: RUDO's core (compiled to WebAssembly, rudo-kern.js) with the
+// room on a canvas, the program text in an editor, the control panel and
+// the menus. The core decides everything; this script shows what it says
+// and hands it the learner's clicks, keys and files.
+import { Programmeditor } from "./editor.js";
+import { zeige, frage, frageDateiname, platziere } from "./dialoge.js";
+import * as speicher from "./speicher.js";
+
+performance.mark("rudo-skript");
+const $ = (id) => document.getElementById(id);
+const MeldungZweiteInstanz = "Das Programm kann nicht mehrmals gestartet werden.";
+const Ordner = "/rudo/", Dateien = "/Dateien/", Aufgaben = "/Aufgaben/";
+
+let kern = null;
+let beschaeftigt = false;  // a call into the core is under way (perhaps waiting for a box)
+let takt = null, taktNummer = 0;
+let modusBits = 0;
+let bildDaten = null, bildAdresse = 0;
+const geoeffnet = new Set();  // files the picker put into the file system during a call
+const leinwand = $("Feld").getContext("2d");
+
+// --- What the core asks of the page -----------------------------------------
+const seite = {
+  zeige(text, titel, feld) { wartend(); zeigeBild(); return zeige(text, titel, feld); },
+  frage(text, titel, feld) { wartend(); zeigeBild(); return frage(text, titel, feld); },
+  datei: (art, speichern, vorschlag) => (speichern ? speichernUnter(art, vorschlag) : oeffneDatei(art)),
+  // A changed rectangle of the core's picture: collected, and put on the
+  // canvas before the browser paints, before a box opens and after each call.
+  bild(links, oben, breite, hoehe) {
+    if (!bildAdresse) {
+      // The first drawing brings the whole picture, the grey crossings too.
+      bildAdresse = kern.bildAdresse();
+      [links, oben, breite, hoehe] = [0, 0, 476, 476];
+    }
+    if (!geaendert) {
+      geaendert = { links, oben, rechts: links + breite, unten: oben + hoehe };
+      requestAnimationFrame(zeigeBild);
+    } else {
+      geaendert.links = Math.min(geaendert.links, links);
+      geaendert.oben = Math.min(geaendert.oben, oben);
+      geaendert.rechts = Math.max(geaendert.rechts, links + breite);
+      geaendert.unten = Math.max(geaendert.unten, oben + hoehe);
+    }
+  },
+  label(nummer, text) { $("Label" + nummer).textContent = text; },
+  titel(fenster, text) {
+    if (fenster === 0) {
+      $("HauptformTitel").textContent = text;
+      document.title = text;
+    } else {
+      $("ProgrammTitel").textContent = text;
+    }
+  },
+  modus(bits) {
+    modusBits = bits;
+    const namen = ["Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8"];
+    for (const p of ["nachoben", "nachunten", "nachlinks", "nachrechts"]) $(p).disabled = !(bits & 1);
+    namen.forEach((n, i) => { $(n).disabled = !(bits & (2 << i)); });
+    const hauptform = !!(bits & (1 << 9));
+    for (const t of document.querySelectorAll(".menuetitel")) t.disabled = !hauptform;
+    if (!hauptform) schliesseMenues();
+    $("Hauptform").setAttribute("aria-disabled", String(!hauptform));
+    editor.sperren(!!(bits & (1 << 10)));
+  },
+  geschwindigkeit: () => Number($("HScroll1").value),
+  setzeGeschwindigkeit(wert) { $("HScroll1").value = String(wert); },
+  // The execution timer keeps its pace as a precise desktop timer does: each
+  // tick is due an interval after the last one was due, however late that
+  // one came; far behind, it starts afresh instead of ticking in a burst.
+  timer(ms) {
+    if (takt !== null) clearTimeout(takt);
+    takt = null;
+    const meiner = ++taktNummer;
+    if (ms < 0) return;
+    let faellig = performance.now() + ms;
+    const lauf = () => {
+      tick();
+      if (taktNummer !== meiner) return;  // the tick stopped or restarted the timer
+      faellig += ms;
+      const jetzt = performance.now();
+      if (faellig < jetzt - ms) faellig = jetzt + ms;
+      takt = setTimeout(lauf, Math.max(0, faellig - jetzt));
+    };
+    takt = setTimeout(lauf, ms);
+  },
+  textVersion: () => editor.version,
+  textHolen: () => editor.text(),
+  textSetzen(text) { editor.setzeText(text); },
+  auswahl(anker, position) { editor.auswahl(anker, position); },
+  makiert: () => makiert,
+  bildeditor: (titel, punkte) => bildeditor(titel, punkte),
+  paletteLabel(text) { $("PaletteLabel1").textContent = text; },
+};
+
+let geaendert = null;
+function zeigeBild() {
+  if (!geaendert) return;
+  if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer)
+    bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, bildAdresse, 476 * 476 * 4), 476, 476);
+  const g = geaendert;
+  geaendert = null;
+  leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
+}
+
+// The core compiles in the background while the page builds its editor;
+// it starts only once this page may be RUDO (see einzigeSeite).
+const kernGeladen = RudoKern({ seite });
+const editor = new Programmeditor($("Text1"), () => spaeterSichern());
+
+// --- Calls into the core ------------------------------------------------------
+// One at a time: while one waits for a box, nothing else enters the core
+// (a tick then does nothing, as the desktop's guard has it).
+let ergebnis;  // what the last call returned
+async function rufe(name, typen = [], werte = [], rueckgabe = null) {
+  if (beschaeftigt || !kern) return false;
+  beschaeftigt = true;
+  // A tick marks the page busy only when it opens a box (most ticks are
+  // done at once, and a change of the page's attributes costs a restyle).
+  if (name !== "rudo_takt") wartend();
+  const vorher = name === "rudo_takt" ? null : dateistand();
+  geoeffnet.clear();
+  try {
+    ergebnis = await kern.ccall(name, rueckgabe, typen, werte, { async: true });
+  } finally {
+    beschaeftigt = false;
+    if (document.body.dataset.beschaeftigt !== "0") document.body.dataset.beschaeftigt = "0";
+  }
+  if (name !== "rudo_takt") zeigeBild();
+  if (vorher) nachBefehl(vorher);
+  return true;
+}
+
+function wartend() { document.body.dataset.beschaeftigt = "1"; }
+
+function tick() {
+  if (!beschaeftigt) rufe("rudo_takt");
+}
+
+const knopf = (n) => rufe("rudo_knopf", ["number"], [n]);
+
+// The learner's files of the page and when each was last written.
+function dateistand() {
+  const stand = new Map();
+  for (const name of kern.FS.readdir(Dateien))
+    if (/\.(raum|programm)$/i.test(name)) stand.set(name, kern.FS.stat(Dateien + name).mtime.getTime());
+  return stand;
+}
+
+// Files the core wrote during the call (Speichern, Speichern als) go to
+// the learner as downloads, byte for byte; then the last state is kept.
+function nachBefehl(vorher) {
+  for (const [name, zeit] of dateistand()) {
+    if (geoeffnet.has(Dateien + name) || vorher.get(name) === zeit) continue;
+    herunterladen(name, kern.FS.readFile(Dateien + name));
+  }
+  sichern();
+}
+
+function herunterladen(name, bytes) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+  const a = document.createElement("a");
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+// The last state into the browser's storage: the files as the core left
+// them (a run's start writes them). The page writes the state anew only
+// where the desktop does, at its exit: when the page is left or hidden (it
+// may never come back from there), and not during a run, whose start room
+// LastRaum.Dat holds for the stop to put back.
+function sichern(ende = false) {
+  if (!kern) return Promise.resolve();
+  if (ende && !beschaeftigt && kern.modus() === 0) kern.sitzung();
+  else if (!beschaeftigt) kern.textUndStand();
+  const dateien = {};
+  for (const n of speicher.Letzte) {
+    try { dateien[n] = kern.FS.readFile(Ordner + n); } catch { /* not written yet */ }
+  }
+  for (const n of kern.FS.readdir(Dateien))
+    if (/\.(raum|programm)$/i.test(n)) dateien["Dateien/" + n] = kern.FS.readFile(Dateien + n);
+  return speicher.schreibe(dateien).catch(() => {});
+}
+
+// The text, the paths and the speed a moment after the learner changed them.
+let sichernGeplant = null;
+function spaeterSichern() {
+  clearTimeout(sichernGeplant);
+  sichernGeplant = setTimeout(() => sichern(), 300);
+}
+
+// --- Files ------------------------------------------------------------------------
+function oeffneDatei(art) {
+  const wahl = $("Dateiwahl");
+  wahl.accept = art === 0 ? ".raum" : ".programm";
+  wahl.value = "";
+  return new Promise((fertig) => {
+    const ende = () => { wahl.removeEventListener("change", gewaehlt); wahl.removeEventListener("cancel", abbruch); };
+    const gewaehlt = async () => {
+      ende();
+      const f = wahl.files[0];
+      fertig(f ? await insDateisystem(f) : null);
+    };
+    const abbruch = () => { ende(); fertig(null); };
+    wahl.addEventListener("change", gewaehlt);
+    wahl.addEventListener("cancel", abbruch);
+    wahl.click();
+  });
+}
+
+async function insDateisystem(datei) {
+  const pfad = Dateien + datei.name.replace(/\//g, "_");
+  kern.FS.writeFile(pfad, new Uint8Array(await datei.arrayBuffer()));
+  geoeffnet.add(pfad);
+  return pfad;
+}
+
+async function speichernUnter(art, vorschlag) {
+  const endung = art === 0 ? ".raum" : ".programm";
+  const bisher = vorschlag.slice(vorschlag.lastIndexOf("/") + 1);
+  const name = await frageDateiname(bisher);
+  if (!name) return null;
+  return Dateien + name.replace(/\//g, "_") + (name.includes(".") ? "" : endung);
+}
+
+// A file dropped on the page loads as "Laden" would.
+document.addEventListener("dragover", (e) => e.preventDefault());
+document.addEventListener("drop", async (e) => {
+  e.preventDefault();
+  const f = e.dataTransfer.files[0];
+  if (!f || beschaeftigt || !(modusBits & (1 << 9))) return;
+  const pfad = await insDateisystem(f);
+  await rufe(/\.programm$/i.test(f.name) ? "rudo_lade_programm" : "rudo_lade_raum", ["string"], [pfad]);
+});
+
+// --- Menus ------------------------------------------------------------------------
+function schliesseMenues() {
+  for (const m of document.querySelectorAll(".menue.offen")) m.classList.remove("offen");
+}
+for (const m of document.querySelectorAll(".menue")) {
+  const titel = m.querySelector(".menuetitel");
+  titel.addEventListener("click", (e) => {
+    e.stopPropagation();
+    const offen = m.classList.contains("offen");
+    schliesseMenues();
+    if (!offen) m.classList.add("offen");
+  });
+  titel.addEventListener("mouseenter", () => {
+    if (document.querySelector(".menue.offen") && !titel.disabled) { schliesseMenues(); m.classList.add("offen"); }
+  });
+}
+document.addEventListener("click", schliesseMenues);
+for (const e of document.querySelectorAll("[data-menue]"))
+  e.addEventListener("click", () => { schliesseMenues(); rufe("rudo_menue", ["number"], [Number(e.dataset.menue)]); });
+$("HilfeAllgemein").addEventListener("click", () => window.open("hilfe/hilfe.html", "rudo-hilfe"));
+$("HilfeIndex").addEventListener("click", () => window.open("hilfe/index.html", "rudo-hilfe"));
+$("HilfeUeber").addEventListener("click", async () => {
+  if (beschaeftigt) return;
+  beschaeftigt = true;
+  try {
+    await zeige(`RUDO ${kern.version()}\n\nEine Lernumgebung zum Programmieren: Du schreibst ein Programm, und der ` +
+      `Roboter RUDO führt es in seinem Raum Zeile für Zeile aus.\n\nLizenz: ${kern.lizenz()}`, "Über RUDO", -1);
+  } finally { beschaeftigt = false; }
+});
+
+// The shipped tasks: the room loads as "Laden" would, the text stands beside it.
+const text1252 = new TextDecoder("windows-1252");
+function aufgabenMenue() {
+  const liste = $("Aufgabenliste");
+  for (const ordner of kern.FS.readdir(Aufgaben).filter((n) => /^\d\d-/.test(n)).sort()) {
+    const text = text1252.decode(kern.FS.readFile(Aufgaben + ordner + "/aufgabe.txt"));
+    const e = document.createElement("button");
+    e.setAttribute("role", "menuitem");
+    e.dataset.aufgabe = ordner;
+    e.textContent = text.split(/\r?\n/)[0];
+    e.addEventListener("click", async () => {
+      schliesseMenues();
+      if (await rufe("rudo_lade_raum", ["string"], [Aufgaben + ordner + "/raum.raum"])) zeigeAufgabe(ordner);
+    });
+    liste.append(e);
+  }
+}
+function zeigeAufgabe(ordner) {
+  let text = null;
+  try { text = text1252.decode(kern.FS.readFile(Aufgaben + ordner + "/aufgabe.txt")); } catch { /* none */ }
+  $("Aufgabe").hidden = text === null;
+  if (text === null) { localStorage.removeItem("rudo-aufgabe"); return; }
+  const zeilen = text.replace(/\r\n/g, "\n").split("\n");
+  $("AufgabeTitel").textContent = zeilen[0];
+  // The file's lines are wrapped for a text editor: a paragraph flows here.
+  $("AufgabeText").textContent = zeilen.slice(1).join("\n").trim().split(/\n[ \t]*\n/)
+    .map((absatz) => absatz.replace(/[ \t]*\n[ \t]*/g, " ")).join("\n\n");
+  try { localStorage.setItem("rudo-aufgabe", ordner); } catch { /* private mode */ }
+}
+
+// --- Edit mode: the palette in the panel's place, the mouse on the room ------
+let makiert = 0;
+function markiere(n) {
+  makiert = n;
+  document.querySelectorAll(".kachel").forEach((k, i) => k.classList.toggle("makiert", i === n));
+}
+function zeichneKacheln() {
+  document.querySelectorAll(".kachel").forEach((k, n) => {
+    const g = k.getContext("2d"), punkte = kern.sprite(n);
+    g.fillStyle = "#fff";
+    g.fillRect(0, 0, 30, 30);
+    g.fillStyle = "#000";
+    // Column by column: pixel (x, y) fills the 3 x 3 block at (3x, 3y).
+    for (let i = 0; i < 100; ++i) if (punkte[i] === "1") g.fillRect(3 * Math.floor(i / 10), 3 * (i % 10), 3, 3);
+  });
+}
+document.querySelectorAll(".kachel").forEach((k, n) => k.addEventListener("click", () => markiere(n)));
+const editirmodusAn = () => $("Editirmodus").getAttribute("aria-checked") === "true";
+$("Editirmodus").addEventListener("click", async () => {
+  if (beschaeftigt) return;
+  schliesseMenues();
+  const an = !editirmodusAn();
+  $("Editirmodus").setAttribute("aria-checked", String(an));
+  $("Bedienung").hidden = an;
+  $("EditorBedienung").hidden = !an;
+  if (an) {
+    zeichneKacheln();
+    markiere(0);
+    $("PaletteLabel1").textContent = "";
+  }
+  await rufe("rudo_editirmodus", ["number"], [an ? 1 : 0]);
+});
+
+// Where on the room the mouse is: a cell, a bar (LinksRechts under a cell,
+// ObenUnten right of one) or a crossing, which belongs to none.
+function ortAufDemRaum(e) {
+  const c = $("Feld"), r = c.getBoundingClientRect();
+  const x = Math.floor((e.clientX - r.left) * 476 / r.width), y = Math.floor((e.clientY - r.top) * 476 / r.height);
+  if (x < 0 || y < 0 || x >= 476 || y >= 476) return null;
+  const spalte = Math.floor(x / 24), reihe = Math.floor(y / 24), imFeldX = x % 24 < 20, imFeldY = y % 24 < 20;
+  if (imFeldX && imFeldY) return { feld: 20 * reihe + spalte };
+  if (imFeldX) return { balken: 0, index: 20 * reihe + spalte };
+  if (imFeldY) return { balken: 1, index: 19 * reihe + spalte };
+  return null;
+}
+const Tasten = { 0: 1, 2: 2 };
+$("Feld").addEventListener("contextmenu", (e) => { if (editirmodusAn()) e.preventDefault(); });
+$("Feld").addEventListener("mousedown", (e) => {
+  if (!editirmodusAn() || beschaeftigt) return;
+  const ort = ortAufDemRaum(e);
+  if (!ort) return;
+  e.preventDefault();
+  const taste = Tasten[e.button] ?? 3;
+  if ("feld" in ort) kern._rudo_feld_maus(ort.feld, taste);
+  else kern._rudo_balken_maus(ort.balken, ort.index, taste);
+  zeigeBild();
+});
+$("Feld").addEventListener("mousemove", (e) => {
+  if (!editirmodusAn() || beschaeftigt) return;
+  const ort = ortAufDemRaum(e);
+  if (ort && "feld" in ort) kern._rudo_feld_bewegung(ort.feld);
+});
+
+// --- The sprite editor --------------------------------------------------------------
+// 10 x 10 cells, a click toggles one (a double click is two clicks); the
+// pixels come back after "Speichern", null after "Abbruch" or Esc.
+function bildeditor(titel, punkte) {
+  wartend();
+  const d = $("Editor"), feld = $("EditorFeld");
+  $("EditorTitel").textContent = titel;
+  $("EditorTitel").title = titel;  // the whole title where the narrow window cuts it
+  feld.replaceChildren();
+  for (let n = 0; n < 100; ++n) {
+    const zelle = document.createElement("button");
+    zelle.type = "button";
+    zelle.setAttribute("aria-label", `x=${n % 10} y=${Math.floor(n / 10)}`);
+    zelle.classList.toggle("gesetzt", punkte[n] === "1");
+    zelle.addEventListener("click", () => zelle.classList.toggle("gesetzt"));
+    feld.append(zelle);
+  }
+  return new Promise((fertig) => {
+    d.addEventListener("close", () => {
+      fertig(d.returnValue === "speichern"
+        ? [...feld.children].map((z) => (z.classList.contains("gesetzt") ? "1" : "0")).join("") : null);
+    }, { once: true });
+    d.returnValue = "";
+    d.showModal();
+    platziere(d, -1);
+    $("EditorCommand1").focus();
+  });
+}
+for (const e of document.querySelectorAll("[data-bild]"))
+  e.addEventListener("click", () => { schliesseMenues(); rufe("rudo_bild_bearbeiten", ["number"], [Number(e.dataset.bild)]); });
+
+// --- The goal dialog "Ziel definieren" -------------------------------------------
+// The controls are the page's; "Durchsuchen" and "OK" are the core's.
+const ziel = { bewegt: 0, neueDatei: false };
+function zeigeZielOrt() {
+  const x = Number($("ZielHScroll1").value), y = Number($("ZielVScroll1").value);
+  const g = $("ZielPicture1").getContext("2d");
+  g.fillStyle = "#fff";
+  g.fillRect(0, 0, 80, 80);
+  g.fillStyle = "#000";
+  g.fillRect(4 * x, 4 * y, 4, 4);
+  $("ZielLabel1").textContent = `X=${x} Y=${y}`;
+}
+$("ZielHScroll1").addEventListener("input", () => { ziel.bewegt |= 1; zeigeZielOrt(); });
+$("ZielVScroll1").addEventListener("input", () => { ziel.bewegt |= 2; zeigeZielOrt(); });
+$("ZielHScroll2").addEventListener("input", () => { ziel.bewegt |= 4; $("ZielLabel2").textContent = $("ZielHScroll2").value; });
+$("UmgebungZiel").addEventListener("click", () => {
+  if (beschaeftigt || !kern) return;
+  schliesseMenues();
+  const [ortAn, x, y, punkteAn, punkte, raumAn] = kern.zielStand().split(",").map(Number);
+  $("ZielCheck1").checked = !!ortAn;
+  $("ZielCheck2").checked = !!punkteAn;
+  $("ZielCheck3").checked = !!raumAn;
+  // A goal from a file may lie outside a bar's range: the bar shows the nearest value.
+  $("ZielHScroll1").value = String(x);
+  $("ZielVScroll1").value = String(y);
+  $("ZielHScroll2").value = String(punkte);
+  $("ZielText1").value = kern.zielDatei();
+  Object.assign(ziel, { bewegt: 0, neueDatei: false });
+  zeigeZielOrt();
+  $("ZielLabel2").textContent = $("ZielHScroll2").value;
+  const d = $("ZielDefination");
+  d.showModal();
+  platziere(d, -1);
+});
+$("ZielCommand1").addEventListener("click", async () => {
+  if (await rufe("rudo_ziel_durchsuchen", [], [], "string") && ergebnis) {
+    $("ZielText1").value = ergebnis;
+    ziel.neueDatei = true;
+  }
+});
+$("ZielDefination").addEventListener("submit", async (e) => {
+  e.preventDefault();
+  const werte = [$("ZielCheck1").checked, $("ZielCheck2").checked, $("ZielCheck3").checked,
+    $("ZielHScroll1").value, $("ZielVScroll1").value, $("ZielHScroll2").value, ziel.bewegt, ziel.neueDatei].map(Number);
+  if (await rufe("rudo_ziel_ok", werte.map(() => "number"), werte, "number") && ergebnis) $("ZielDefination").close();
+});
+$("ZielCommand3").addEventListener("click", () => $("ZielDefination").close());
+
+// --- Panel, keys ------------------------------------------------------------------
+for (const k of document.querySelectorAll("[data-knopf]")) k.addEventListener("click", () => knopf(Number(k.dataset.knopf)));
+$("HScroll1").addEventListener("input", () => {
+  if (kern && !beschaeftigt) kern.geschwindigkeit(Number($("HScroll1").value));
+  spaeterSichern();
+});
+const Pfeiltasten = { ArrowUp: 11, ArrowRight: 12, ArrowDown: 13, ArrowLeft: 14 };
+document.addEventListener("keydown", (e) => {
+  if (beschaeftigt || document.querySelector("dialog[open]")) return;
+  if (e.key === "Escape" && !$("Command2").disabled) {
+    e.preventDefault();
+    knopf(2);
+  } else if (e.key in Pfeiltasten && (modusBits & 1) && !e.altKey && !e.ctrlKey && !e.metaKey) {
+    // Manual control: the arrow keys steer RUDO as the arrow buttons do.
+    e.preventDefault();
+    e.stopPropagation();
+    knopf(Pfeiltasten[e.key]);
+  }
+}, true);
+
+// --- Size: the room scaled whole where the screen has room for it --------------
+function groesse() {
+  const c = $("Feld");
+  const hoch = window.innerHeight - c.getBoundingClientRect().top + window.scrollY - 24;
+  const breit = window.innerWidth >= 900 ? window.innerWidth - 250 - 300 - 60 : window.innerWidth - 24;
+  let k = Math.min(hoch, breit) / 476;
+  k = k >= 2 ? Math.floor(k) : k >= 1 ? 1 : Math.max(k, 0.5);
+  c.style.width = c.style.height = Math.round(476 * k) + "px";
+}
+window.addEventListener("resize", groesse);
+
+// --- One RUDO at a time -------------------------------------------------------------
+// The desktop refuses a second instance; so does the page in a second tab
+// (the first keeps the lock while it is open).
+function einzigeSeite() {
+  if (navigator.locks) {
+    return new Promise((ja) => {
+      navigator.locks.request("rudo", { ifAvailable: true }, (sperre) => {
+        ja(!!sperre);
+        return sperre ? new Promise(() => {}) : undefined;
+      });
+    });
+  }
+  if (!("BroadcastChannel" in self)) return Promise.resolve(true);
+  const kanal = new BroadcastChannel("rudo");
+  return new Promise((ja) => {
+    let andere = false;
+    kanal.onmessage = (e) => { if (e.data === "da") andere = true; };
+    kanal.postMessage("wer");
+    setTimeout(() => {
+      if (!andere) kanal.onmessage = (e) => { if (e.data === "wer") kanal.postMessage("da"); };
+      ja(!andere);
+    }, 300);
+  });
+}
+
+async function starte() {
+  groesse();
+  if (!(await einzigeSeite())) {
+    await zeige(MeldungZweiteInstanz, "Fehler", -1);
+    $("Arbeitsplatz").hidden = true;
+    $("Menueleiste").hidden = true;
+    $("Hinweis").textContent = "RUDO ist schon in einem anderen Tab oder Fenster dieses Browsers geöffnet. " +
+      "Schließen Sie diesen Tab und arbeiten Sie dort weiter.";
+    $("Hinweis").hidden = false;
+    return;
+  }
+  performance.mark("rudo-eine-seite");
+  kern = await kernGeladen;
+  performance.mark("rudo-kern-geladen");
+  let gespeichert = {};
+  try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }
+  kern.FS.mkdir(Dateien);
+  for (const [name, bytes] of Object.entries(gespeichert)) {
+    if (name.startsWith("Dateien/")) kern.FS.writeFile(Dateien + name.slice(8).replace(/\//g, "_"), bytes);
+    else if (speicher.Letzte.includes(name)) kern.FS.writeFile(Ordner + name, bytes);
+  }
+  aufgabenMenue();
+  performance.mark("rudo-letzter-stand");
+  await rufe("rudo_starten");
+  performance.mark("rudo-gestartet");
+  const aufgabe = localStorage.getItem("rudo-aufgabe");
+  if (aufgabe) zeigeAufgabe(aufgabe);
+  document.body.dataset.bereit = "1";
+  window.addEventListener("pagehide", () => sichern(true));
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") sichern(true); });
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+    navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+// What the editor holds, for a look from outside (the tests read it; nothing
+// can be changed through it).
+window.rudoSeite = {
+  text: () => editor.text(),
+  auswahl() {
+    const a = editor.view.state.selection.main;
+    return { von: a.from, bis: a.to, text: editor.view.state.sliceDoc(a.from, a.to) };
+  },
+};
+
+starte();
