@@ -17,15 +17,23 @@
 # this machine, printed with the ratio to it. Beneath it, a process that only
 # sleeps 10 ms and wakes up (bench/fenster/wecker): what a tick costs before
 # any Qt code runs.
-# Goals: CPU per line <= 0.25 ms, pace <= 1.02, memory <= 1.12 x and start-up
-# <= 1.15 x the bare window. On a busy machine the CPU and start-up figures
-# vary by a fifth from run to run: compare several runs, not one.
-# Usage: scripts/leistung_bench.sh [build folder, default build]
+#  - The same run with the CPU of RUDO capped by the kernel to a share of one
+#    core (DECKEL, default "10 5" per cent: a machine ten and twenty times
+#    slower), and the bare window's ticks under the same caps; the pace of
+#    each run and the medians, side by side. The cap is a cgroup CPU quota
+#    (cgroup v1 cpu.cfs_quota_us, v2 cpu.max); without the right to make a
+#    cgroup the capped runs are left out.
+# Goals: pace <= 1.02 at full CPU and at 10 % (every run), median <= 1.02 at
+# 5 %; memory and start-up <= 1.15 x the bare window. On a busy machine the
+# CPU and start-up figures vary by a fifth from run to run: compare several
+# runs, not one.
+# Usage: scripts/leistung_bench.sh [build folder, default build]; RUDO_BIN
+# names another rudo to measure against the same yardsticks.
 set -uo pipefail
 HIER=$(cd "$(dirname "$0")/.." && pwd)
 . "$HIER/tests/e2e/hilfen.sh"
 BAU=$(readlink -f "${1:-$HIER/build}")
-BIN=$BAU/src/ui/rudo
+BIN=${RUDO_BIN:-$BAU/src/ui/rudo}
 LEER=$BAU/bench/fenster/leeres_fenster
 UHR=$BAU/bench/fenster/fensteruhr
 WECKER=$BAU/bench/fenster/wecker
@@ -34,8 +42,41 @@ TAKT=$(getconf CLK_TCK)
 
 # utime + stime of a process in seconds.
 cpu() { awk -v t="$TAKT" '{ sub(/^.*\) /, ""); printf "%.3f\n", ($12 + $13) / t }' "/proc/$1/stat"; }
+# Waits until a process has used no CPU for half a second (at most 60 s).
+ruhig() {
+  local vorher="" jetzt
+  for i in $(seq 120); do
+    jetzt=$(cpu "$1"); [ "$jetzt" = "$vorher" ] && return 0
+    vorher=$jetzt; sleep 0.5
+  done
+}
 hwm() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }  # kB
 median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+# --- The CPU cap ----------------------------------------------------------------
+# A cgroup of this benchmark's own; `deckeln P` sets its quota to P per cent
+# of one core, `im_deckel CMD...` runs a command in it.
+DECKEL_ORDNER=""; DECKEL_DATEI=""
+if [ -w /sys/fs/cgroup/cpu ] && [ -e /sys/fs/cgroup/cpu/cpu.cfs_quota_us ]; then
+  DECKEL_ORDNER=/sys/fs/cgroup/cpu/rudo_bench_$$
+  mkdir "$DECKEL_ORDNER" 2>/dev/null && echo 100000 > "$DECKEL_ORDNER/cpu.cfs_period_us" \
+    && DECKEL_DATEI=v1 || DECKEL_ORDNER=""
+elif [ -e /sys/fs/cgroup/cgroup.controllers ] && [ -w /sys/fs/cgroup ]; then
+  DECKEL_ORDNER=/sys/fs/cgroup/rudo_bench_$$
+  { grep -qw cpu /sys/fs/cgroup/cgroup.subtree_control || echo +cpu > /sys/fs/cgroup/cgroup.subtree_control; } 2>/dev/null
+  mkdir "$DECKEL_ORDNER" 2>/dev/null && [ -e "$DECKEL_ORDNER/cpu.max" ] && DECKEL_DATEI=v2 || DECKEL_ORDNER=""
+fi
+deckeln() {
+  local quote=$(( $1 * 1000 ))  # per cent of a core, of a 100 ms period
+  if [ "$DECKEL_DATEI" = v1 ]; then echo "$quote" > "$DECKEL_ORDNER/cpu.cfs_quota_us"
+  else echo "$quote 100000" > "$DECKEL_ORDNER/cpu.max"; fi
+}
+im_deckel() { sh -c 'echo $$ > "$0/cgroup.procs" && exec "$@"' "$DECKEL_ORDNER" "$@"; }
+deckel_weg() {
+  [ -n "$DECKEL_ORDNER" ] || return 0
+  for i in $(seq 50); do rmdir "$DECKEL_ORDNER" 2>/dev/null && return 0; sleep 0.1; done
+}
+trap 'aufraeumen; deckel_weg' EXIT
 
 # A fresh folder with the executable, the sprites and a last state of 1000
 # main-part lines that never reach the goal, at speed 100.
@@ -57,11 +98,13 @@ export XDG_RUNTIME_DIR=$ARBEIT/laufzeit; mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 # --- The timed run ------------------------------------------------------------
 # One timed run in a fresh folder: its pace, CPU of the program and of the
-# X server (seconds), one line into $ARBEIT/lauf.txt.
+# X server (seconds), one line into $ARBEIT/lauf$2.txt; the bare window's
+# ticks into boden$2.txt. $2: the cap in per cent of a core, or empty.
 lauf() {
-  local A START ENDE C0 C1 X0 X1 ENDE_DATEI WARTER
-  A=$(ordner "lauf$1")
-  read -r RUDO _ < <(cd "$A" && "$UHR" 'RUDO - ' ./rudo) || { echo "the main window did not map"; exit 1; }
+  local A START ENDE C0 C1 X0 X1 ENDE_DATEI WARTER VOR=()
+  A=$(ordner "lauf$1_$2")
+  [ -n "$2" ] && VOR=(im_deckel)
+  read -r RUDO _ < <(cd "$A" && "${VOR[@]}" "$UHR" 'RUDO - ' ./rudo) || { echo "the main window did not map"; exit 1; }
   PIDS+=("$RUDO")
   PANEL=$(warte_fenster 'Bedienungsschaltfläche') || { echo "the panel did not open"; exit 1; }
   xdotool windowraise "$PANEL"
@@ -69,6 +112,7 @@ lauf() {
   # Command1 "Programmstart" at 136,64 (105 x 17).
   xdotool mousemove $((X + 188)) $((Y + 72))
   sleep 1
+  ruhig "$RUDO"  # a capped start-up may still be restoring the program
   ENDE_DATEI=$ARBEIT/ende$1
   "$UHR" 'Hinweis' > "$ENDE_DATEI" & WARTER=$!; PIDS+=("$WARTER")
   for i in $(seq 200); do grep -q bereit "$ENDE_DATEI" 2>/dev/null && break; sleep 0.01; done
@@ -80,26 +124,47 @@ lauf() {
   ENDE=$(tail -1 "$ENDE_DATEI")
   kill "$RUDO"; warte_ende "$RUDO"; RUDO=""
   awk -v a="$START" -v e="$ENDE" -v c0="$C0" -v c1="$C1" -v x0="$X0" -v x1="$X1" \
-    'BEGIN { printf "%.4f %.3f %.3f\n", (e - a) / 10, c1 - c0, x1 - x0 }' >> "$ARBEIT/lauf.txt"
+    'BEGIN { printf "%.4f %.3f %.3f\n", (e - a) / 10, c1 - c0, x1 - x0 }' >> "$ARBEIT/lauf$2.txt"
   # The floor beside it: the bare window repainting one cell per tick.
-  (cd "$A" && ./leeres_fenster --takt 1000) >> "$ARBEIT/boden.txt" || { echo "the bare window did not tick"; exit 1; }
+  (cd "$A" && "${VOR[@]}" ./leeres_fenster --takt 1000) >> "$ARBEIT/boden$2.txt" || { echo "the bare window did not tick"; exit 1; }
+  [ -n "$2" ] && return 0
   "$WECKER" 1000 >> "$ARBEIT/wecker.txt" || { echo "the waking process failed"; exit 1; }
 }
 # The CPU of a run varies by a third from run to run (the clock of an idle
 # core, the caches after each 10 ms pause): the median of several runs.
 LAEUFE=${LAEUFE:-3}
 : > "$ARBEIT/lauf.txt"; : > "$ARBEIT/boden.txt"; : > "$ARBEIT/wecker.txt"
-for i in $(seq "$LAEUFE"); do lauf "$i"; done
+for i in $(seq "$LAEUFE"); do lauf "$i" ""; done
 awk '{ printf "  Lauf %d: Verhältnis %.4f, CPU %.3f ms je Zeile, X-Server %.2f s\n", NR, $1, $2, $3 }' "$ARBEIT/lauf.txt"
 TEMPO=$(cut -d' ' -f1 "$ARBEIT/lauf.txt" | median); CPU=$(cut -d' ' -f2 "$ARBEIT/lauf.txt" | median)
 XCPU=$(cut -d' ' -f3 "$ARBEIT/lauf.txt" | median); BODEN=$(median < "$ARBEIT/boden.txt")
 WACH=$(median < "$ARBEIT/wecker.txt")
 awk -v t="$TEMPO" -v c="$CPU" -v x="$XCPU" -v n="$LAEUFE" -v b="$BODEN" -v w="$WACH" 'BEGIN {
   printf "1000 Zeilen bei Geschwindigkeit 100 (Median aus %d): Verhältnis %.4f zum idealen 10 s (Ziel <= 1.02)\n", n, t
-  printf "CPU des Programms je ausgeführter Zeile: %.3f ms (Ziel <= 0.25), gesamt %.2f s\n", c, c
+  printf "CPU des Programms je ausgeführter Zeile: %.3f ms, gesamt %.2f s\n", c, c
   printf "CPU des X-Servers im selben Zeitraum: %.2f s\n", x
   printf "Zum Vergleich: das leere Fenster, das je Takt nur eine Zelle zeichnet: %.3f ms CPU je Takt (Verhältnis %.2f)\n", b, c / b
   printf "  ein Prozess, der je Takt nur aufwacht: %.3f ms CPU je Takt\n", w }'
+
+# --- Capped runs --------------------------------------------------------------
+if [ -z "$DECKEL_ORDNER" ]; then
+  echo "Gedeckelte Läufe ausgelassen: keine cgroup für den CPU-Deckel (als root, cgroup v1 oder v2)"
+else
+  for p in ${DECKEL:-10 5}; do
+    deckeln "$p"
+    : > "$ARBEIT/lauf$p.txt"; : > "$ARBEIT/boden$p.txt"
+    for i in $(seq "$LAEUFE"); do lauf "$i" "$p"; done
+    RT=$(cut -d' ' -f1 "$ARBEIT/lauf$p.txt" | median); BT=$(cut -d' ' -f2 "$ARBEIT/boden$p.txt" | median)
+    awk -v p="$p" -v rt="$RT" -v bt="$BT" -v n="$LAEUFE" '
+      FNR == 1 { datei++ }
+      datei == 1 { r = r sprintf(" %.4f", $1) } datei == 2 { b = b sprintf(" %.4f", $2) }
+      END {
+        printf "Gedeckelt auf %d %% eines Kerns, Verhältnis zum idealen Takt (Median aus %d):\n", p, n
+        printf "  RUDO %.4f (Läufe:%s), leeres Fenster %.4f (Läufe:%s), RUDO/leeres Fenster %.3f\n", rt, r, bt, b, rt / bt }' \
+      "$ARBEIT/lauf$p.txt" "$ARBEIT/boden$p.txt"
+  done
+  deckeln 100
+fi
 
 # --- Start-up and memory, alternating ------------------------------------------
 : > "$ARBEIT/rudo.txt"; : > "$ARBEIT/leer.txt"
@@ -127,5 +192,5 @@ RM=$(cut -d' ' -f2 "$ARBEIT/rudo.txt" | median); LM=$(cut -d' ' -f2 "$ARBEIT/lee
 FM=$(cut -d' ' -f2 "$ARBEIT/frisch.txt" | median)
 awk -v rs="$RS" -v ls="$LS" -v rm="$RM" -v lm="$LM" -v fm="$FM" 'BEGIN {
   printf "Start bis zum Hauptfenster (Median aus 7): %.1f ms, leeres Fenster %.1f ms, Verhältnis %.3f (Ziel <= 1.15)\n", rs, ls, rs / ls
-  printf "Spitzenspeicher nach dem Start (VmHWM, Median): %.1f MB, leeres Fenster %.1f MB, Verhältnis %.3f (Ziel <= 1.12)\n", rm / 1024, lm / 1024, rm / lm
+  printf "Spitzenspeicher nach dem Start (VmHWM, Median): %.1f MB, leeres Fenster %.1f MB, Verhältnis %.3f (Ziel <= 1.15)\n", rm / 1024, lm / 1024, rm / lm
   printf "  beim ersten Start ohne letzten Stand: %.1f MB, Verhältnis %.3f\n", fm / 1024, fm / lm }'

@@ -3,11 +3,13 @@
 // The yardstick of the start-up benchmark: a bare Qt main window with a menu
 // bar, the size of RUDO's main window, and nothing else.
 // With "--takt N" it also repaints one cell of 26 x 26 pixels at every tick
-// of a 10 ms timer, N times, and prints the CPU time (all threads) per tick:
+// of a 10 ms timer, N times, and prints the CPU time (all threads) per tick
+// and the time the ticks took against the ideal N x 10 ms:
 // what drawing the robot's cell alone costs, the floor of a run's step. It
 // then sends its pixels to the X server the way RUDO does, without shared
 // memory.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -60,10 +62,16 @@ int main(int argc, char** argv) {
     uhr.setTimerType(Qt::PreciseTimer);
     int takt = 0;
     double anfang = 0;
+    QElapsedTimer wand;
     QObject::connect(&uhr, &QTimer::timeout, [&] {
-        if (takt == 0) anfang = Cpu();
+        if (takt == 0) {
+            anfang = Cpu();
+            wand.start();
+        }
         if (takt == takte) {
-            std::printf("%.4f\n", (Cpu() - anfang) * 1000 / takte);
+            // CPU per tick (ms), and the ticks' time against the ideal.
+            std::printf("%.4f %.4f\n", (Cpu() - anfang) * 1000 / takte,
+                        static_cast<double>(wand.nsecsElapsed()) / 1e6 / (10.0 * takte));
             app.quit();
             return;
         }

@@ -15,23 +15,55 @@
 
 namespace rudo {
 
+QtMeldungen::~QtMeldungen() = default;
+
+void QtMeldungen::Vorbereiten() {
+    if (box_ && box_->parentWidget() == eltern_.data()) return;
+    if (offen_) return;
+    box_ = std::make_unique<QMessageBox>(eltern_);
+    box_->setStandardButtons(QMessageBox::Ok);
+    // Each icon drawn once: the style's pictures are then in Qt's cache.
+    box_->setIcon(QMessageBox::Critical);
+    box_->setIcon(QMessageBox::Information);
+}
+
+void QtMeldungen::Platziere(QMessageBox& box) {
+    QRect fenster, rudo;
+    if (!LaufOrt || !LaufOrt(fenster, rudo)) {
+        // Outside a run the kept box goes where a new one would, over its window.
+        box.setAttribute(Qt::WA_Moved, false);
+        return;
+    }
+    box.adjustSize();
+    // The box's frame is not known before it shows: the main window's
+    // stands in for it (the same window manager frames both).
+    const QMargins rahmen = eltern_ ? Rahmenraender(*eltern_) : QMargins();
+    const QSize aussen = box.size().grownBy(rahmen);
+    QScreen* schirm = QGuiApplication::screenAt(fenster.center());
+    if (!schirm) schirm = QGuiApplication::primaryScreen();
+    if (schirm) box.move(MeldungsOrt(schirm->availableGeometry(), fenster, rudo, aussen));
+}
+
 void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
     // A message can come before any input has loaded Qt's German texts.
     DeutschEinrichten(*QCoreApplication::instance());
-    QMessageBox box(titel == "Fehler" ? QMessageBox::Critical : QMessageBox::Information,
-                    QtText(titel), QtText(text), QMessageBox::Ok, eltern_);
-    QRect fenster, rudo;
-    if (LaufOrt && LaufOrt(fenster, rudo)) {
-        box.adjustSize();
-        // The box's frame is not known before it shows: the main window's
-        // stands in for it (the same window manager frames both).
-        const QMargins rahmen = eltern_ ? Rahmenraender(*eltern_) : QMargins();
-        const QSize aussen = box.size().grownBy(rahmen);
-        QScreen* schirm = QGuiApplication::screenAt(fenster.center());
-        if (!schirm) schirm = QGuiApplication::primaryScreen();
-        if (schirm) box.move(MeldungsOrt(schirm->availableGeometry(), fenster, rudo, aussen));
+    const bool fehler = titel == "Fehler";
+    if (offen_) {
+        // A message while another is open (a nested event loop): a box of its own.
+        QMessageBox box(fehler ? QMessageBox::Critical : QMessageBox::Information, QtText(titel), QtText(text),
+                        QMessageBox::Ok, eltern_);
+        Platziere(box);
+        box.exec();
+        return;
     }
-    box.exec();
+    Vorbereiten();
+    box_->setIcon(fehler ? QMessageBox::Critical : QMessageBox::Information);
+    box_->setWindowTitle(QtText(titel));
+    box_->setText(QtText(text));
+    Platziere(*box_);
+    offen_ = true;
+    box_->exec();
+    offen_ = false;
 }
 
 bool QtMeldungen::FrageJaNein(const std::string& text, const std::string& titel) {

@@ -3,10 +3,12 @@
 #pragma once
 // Message boxes: OK, and the Ja/Nein question. The buttons carry Qt's German
 // texts once the translation is installed (Sprache.h).
+#include <QMessageBox>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "grund/Schnittstellen.h"
 
@@ -15,6 +17,7 @@ namespace rudo {
 class QtMeldungen : public Meldungen {
 public:
     explicit QtMeldungen(QWidget* eltern = nullptr) : eltern_(eltern) {}
+    ~QtMeldungen() override;
     // The window the boxes are modal to (none before the first window shows).
     void SetzeEltern(QWidget* eltern) { eltern_ = eltern; }
     // While a run is on: the main window's outer frame and RUDO's cell on
@@ -24,8 +27,18 @@ public:
     void Zeige(const std::string& text, const std::string& titel) override;
     bool FrageJaNein(const std::string& text, const std::string& titel) override;
 
+    // Makes the OK box ready, its icons drawn once, so that the message that
+    // ends a run shows without building it first.
+    void Vorbereiten();
+
 private:
+    // During a run, where the box covers neither the main window nor RUDO.
+    void Platziere(QMessageBox& box);
+
     QPointer<QWidget> eltern_;
+    // The OK box, kept from one message to the next.
+    std::unique_ptr<QMessageBox> box_;
+    bool offen_ = false;  // a message in it is shown now
 };
 
 } // namespace rudo

@@ -211,6 +211,7 @@ void Bedienung::SetzeLabel1(const std::string& text) { label1_->setText(QtText(t
 
 void Bedienung::StarteTimer(int32_t millisekunden) {
     ausfuehrung_->start(millisekunden);
+    emit TaktGestartet();
 }
 
 void Bedienung::StoppeTimer() {

@@ -79,6 +79,8 @@ signals:
     void HauptformFreigabe(bool an);
     void TextSperre(bool an);
     void TextGesichert(const std::string& text);
+    // The run's timer started: what the run's end shows can be made ready.
+    void TaktGestartet();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

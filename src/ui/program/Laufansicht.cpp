@@ -32,15 +32,38 @@ void Laufansicht::Oeffnen(int anker, int position) {
     position_ = position;
     setGeometry(feld_.viewport()->geometry());
     Merken();
+    format_ = Markenformat();
+    Vorhalten(feld_.document()->findBlock(position_));
     show();
     raise();
     update();
+    // The viewport under the view neither scrolls nor paints while it is
+    // covered; it is painted again when the view goes.
+    feld_.viewport()->setUpdatesEnabled(false);
+}
+
+void Laufansicht::Schliessen() {
+    feld_.viewport()->setUpdatesEnabled(true);
+    hide();
+    Vorhalten(QTextBlock());
+}
+
+void Laufansicht::Vorhalten(const QTextBlock& zeile) {
+    const std::array<QTextBlock, 3> neu{zeile.isValid() ? zeile.previous() : QTextBlock(), zeile,
+                                        zeile.isValid() ? zeile.next() : QTextBlock()};
+    for (const QTextBlock& alt : vorgehalten_)
+        if (alt.isValid() && alt.layout() && std::find(neu.begin(), neu.end(), alt) == neu.end())
+            alt.layout()->setCacheEnabled(false);
+    for (const QTextBlock& b : neu)
+        if (b.isValid() && b.layout()) b.layout()->setCacheEnabled(true);
+    vorgehalten_ = neu;
 }
 
 void Laufansicht::Markieren(int anker, int position) {
     const QRect alt = Streifen(position_);
     anker_ = anker;
     position_ = position;
+    Vorhalten(feld_.document()->findBlock(position_));
     const QRect neu = Streifen(position_);
     // Two neighbouring lines are one rectangle.
     if (!alt.isEmpty() && !neu.isEmpty() && alt.bottom() + 1 >= neu.top() && neu.bottom() + 1 >= alt.top()) {
@@ -73,10 +96,26 @@ void Laufansicht::Verschoben() {
 }
 
 void Laufansicht::Neu() {
+    vorgehalten_ = {};  // the lines may be gone
     if (isHidden()) return;
     setGeometry(feld_.viewport()->geometry());
     Merken();
+    format_ = Markenformat();
     update();
+}
+
+QTextCharFormat Laufansicht::Markenformat() const {
+    // As QWidgetTextControl::getPaintContext formats the cursor's selection.
+    const QPalette farben = feld_.palette();
+    const QPalette::ColorGroup gruppe = feld_.hasFocus() ? QPalette::Active : QPalette::Inactive;
+    QTextCharFormat f;
+    f.setBackground(farben.brush(gruppe, QPalette::Highlight));
+    f.setForeground(farben.brush(gruppe, QPalette::HighlightedText));
+    QStyleOption option;
+    option.initFrom(&feld_);
+    if (feld_.style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &option, &feld_))
+        f.setProperty(QTextFormat::FullWidthSelection, true);
+    return f;
 }
 
 QRect Laufansicht::Streifen(int position) const {
@@ -105,21 +144,14 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
     er.setRight(std::min(er.right(), rechts));
     painter.setClipRect(er);
 
-    // The selection in the format the box gives its cursor's
-    // (QWidgetTextControl::getPaintContext), after the extra selections.
-    const QPalette farben = feld_.palette();
-    const QPalette::ColorGroup gruppe = feld_.hasFocus() ? QPalette::Active : QPalette::Inactive;
+    // The selection after the extra selections, as the box's paint context
+    // has them.
     QList<QTextEdit::ExtraSelection> auswahlen = feld_.extraSelections();
     QTextEdit::ExtraSelection marke;
     marke.cursor = Programmtextfeld::Auswahlcursor(dokument, anker_, position_);
-    marke.format.setBackground(farben.brush(gruppe, QPalette::Highlight));
-    marke.format.setForeground(farben.brush(gruppe, QPalette::HighlightedText));
-    QStyleOption option;
-    option.initFrom(&feld_);
-    if (feld_.style()->styleHint(QStyle::SH_RichText_FullWidthSelection, &option, &feld_))
-        marke.format.setProperty(QTextFormat::FullWidthSelection, true);
+    marke.format = format_;
     if (marke.cursor.hasSelection()) auswahlen.append(marke);
-    painter.setPen(farben.text().color());
+    painter.setPen(feld_.palette().text().color());
 
     for (QTextBlock block = feld_.firstVisibleBlock(); block.isValid(); block = block.next()) {
         const QRectF r = feld_.blockBoundingRect(block).translated(versatz);

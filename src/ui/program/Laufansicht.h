@@ -8,7 +8,9 @@
 // moves its pixels along. A step repaints the line whose mark goes, the one
 // whose mark comes and what scrolls in.
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QWidget>
+#include <array>
 
 namespace rudo {
 
@@ -32,6 +34,8 @@ public:
     void Verschoben();
     // Everything is drawn anew (the text, its font or its colours changed).
     void Neu();
+    // The view goes; the lines it kept shaped are let go.
+    void Schliessen();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -41,12 +45,20 @@ private:
     // when the line is not in view.
     QRect Streifen(int position) const;
     void Merken();  // the place of the top line, for the next move
+    // The selection's format as the box gives its cursor's.
+    QTextCharFormat Markenformat() const;
+    // A step draws the line of its mark and measures it, the line before
+    // (its mark goes) and the one after (scrolled in, marked next): these
+    // three keep their shaped glyphs instead of shaping them at each use.
+    void Vorhalten(const QTextBlock& zeile);
 
     Programmtextfeld& feld_;
     int anker_ = 0, position_ = 0;
     QTextBlock oben_;  // the box's top line, at `obenY_` down the view
     qreal obenY_ = 0;
     int waagrecht_ = 0;  // the horizontal scroll value
+    QTextCharFormat format_;
+    std::array<QTextBlock, 3> vorgehalten_;
 };
 
 } // namespace rudo

@@ -85,7 +85,7 @@ void Programmtextfeld::Zurueckgeben() {
     setTextCursor(Auswahlcursor(document(), ansicht_->Anker(), ansicht_->Position()));
     senkrecht->setValue(oben);
     waagrecht->setValue(links);
-    ansicht_->hide();
+    ansicht_->Schliessen();
 }
 
 void Programmtextfeld::Folgen(const QTextCursor& cursor) {
