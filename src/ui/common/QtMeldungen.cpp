@@ -15,12 +15,16 @@
 
 namespace rudo {
 
-QtMeldungen::~QtMeldungen() = default;
+QtMeldungen::~QtMeldungen() {
+    // A box without a window has no one else to delete it.
+    if (box_ && !box_->parent()) delete box_.data();
+}
 
 void QtMeldungen::Vorbereiten() {
     if (box_ && box_->parentWidget() == eltern_.data()) return;
     if (offen_) return;
-    box_ = std::make_unique<QMessageBox>(eltern_);
+    delete box_.data();
+    box_ = new QMessageBox(eltern_);
     box_->setStandardButtons(QMessageBox::Ok);
     // Each icon drawn once: the style's pictures are then in Qt's cache.
     box_->setIcon(QMessageBox::Critical);
@@ -61,6 +65,9 @@ void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
     box_->setWindowTitle(QtText(titel));
     box_->setText(QtText(text));
     Platziere(*box_);
+    // The kept box is disabled with its window (the main window during a
+    // run); a box is a window of its own and takes its OK.
+    box_->setEnabled(true);
     offen_ = true;
     box_->exec();
     offen_ = false;

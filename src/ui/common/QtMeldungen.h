@@ -36,8 +36,9 @@ private:
     void Platziere(QMessageBox& box);
 
     QPointer<QWidget> eltern_;
-    // The OK box, kept from one message to the next.
-    std::unique_ptr<QMessageBox> box_;
+    // The OK box, kept from one message to the next. Its window owns it and
+    // deletes it with itself (at the program's end, before this object).
+    QPointer<QMessageBox> box_;
     bool offen_ = false;  // a message in it is shown now
 };
 
