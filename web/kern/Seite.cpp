@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Seite.h"
 #include "Seitentext.h"
 #include "app/Letzterstand.h"
 #include "app/Modul.h"
@@ -28,6 +29,7 @@
 #include "grund/Schnittstellen.h"
 #include "grund/Text1252.h"
 #include "grund/Version.h"
+#include "language/Editirmodus.h"
 #include "language/Interpreter.h"
 #include "grund/Zahlen.h"
 #include "room/Palette.h"
@@ -282,6 +284,8 @@ public:
         bedienung_.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
     }
 
+    Seitenteile& teile() { return teile_; }
+
     static constexpr const char* Ordner = "/rudo/";
 
     // The desktop's start-up from its write test on; the single-instance
@@ -335,10 +339,8 @@ public:
             geschwindigkeitBeiseite_ = bedienung_.Label1();
             return;
         }
-        interpreter_.Programmstopp();
-        int16_t wert = 0;
-        if (LeseZahl16(geschwindigkeitBeiseite_, wert)) Geschwindigkeit(wert);
-        flaeche_.SetzeLabel3(std::to_string(raum_.m.RoboterPunkte));
+        EditirmodusAus(raum_, interpreter_, geschwindigkeitBeiseite_,
+                       [this](int16_t wert) { Geschwindigkeit(wert); });
     }
     Raumbearbeitung& bearbeitung() { return bearbeitung_; }
 
@@ -398,9 +400,19 @@ private:
     Bearbeitungspalette palette_;
     Raumbearbeitung bearbeitung_;
     std::string geschwindigkeitBeiseite_;
+    Dateifenster raumwahl_{0, modul_.RaumDatei};
+    Seitenteile teile_{modul_, raum_, interpreter_, meldungen_, flaeche_, bilder_, raumwahl_,
+                       [this] { return bedienung_.Label1(); },
+                       [this](int32_t wert) { Geschwindigkeit(wert); }};
 };
 
 std::unique_ptr<Anwendung> anwendung;
+
+} // namespace
+
+Seitenteile* Teile() { return anwendung ? &anwendung->teile() : nullptr; }
+
+namespace {
 
 std::string Pfad1252(const char* utf8) {
     std::string p;

@@ -7,6 +7,7 @@
 import { Programmeditor } from "./editor.js";
 import { zeige, frage, frageDateiname } from "./dialoge.js";
 import * as speicher from "./speicher.js";
+import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
 
 performance.mark("rudo-skript");
 const $ = (id) => document.getElementById(id);
@@ -317,17 +318,12 @@ $("Editirmodus").addEventListener("click", async () => {
   await rufe("rudo_editirmodus", ["number"], [an ? 1 : 0]);
 });
 
-// Where on the room the mouse is: a cell, a bar (LinksRechts under a cell,
-// ObenUnten right of one) or a crossing, which belongs to none.
+// Where on the room the mouse is, by the core's layout of the picture: a
+// cell, a bar (LinksRechts under a cell, ObenUnten right of one) or a
+// crossing, which belongs to none.
 function ortAufDemRaum(e) {
   const c = $("Feld"), r = c.getBoundingClientRect();
-  const x = Math.floor((e.clientX - r.left) * 476 / r.width), y = Math.floor((e.clientY - r.top) * 476 / r.height);
-  if (x < 0 || y < 0 || x >= 476 || y >= 476) return null;
-  const spalte = Math.floor(x / 24), reihe = Math.floor(y / 24), imFeldX = x % 24 < 20, imFeldY = y % 24 < 20;
-  if (imFeldX && imFeldY) return { feld: 20 * reihe + spalte };
-  if (imFeldX) return { balken: 0, index: 20 * reihe + spalte };
-  if (imFeldY) return { balken: 1, index: 19 * reihe + spalte };
-  return null;
+  return kern.treffer(Math.floor((e.clientX - r.left) * 476 / r.width), Math.floor((e.clientY - r.top) * 476 / r.height));
 }
 const Tasten = { 0: 1, 2: 2 };
 $("Feld").addEventListener("contextmenu", (e) => { if (editirmodusAn()) e.preventDefault(); });
@@ -425,6 +421,7 @@ async function starte() {
   performance.mark("rudo-letzter-stand");
   await rufe("rudo_starten");
   performance.mark("rudo-gestartet");
+  verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, herunterladen, sichern });
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
   document.body.dataset.bereit = "1";

@@ -3,7 +3,8 @@
 // The last state in the browser's storage: the files the desktop keeps in
 // its folder (LastRaum.Dat, LastProgramm.Dat, Last.Dat), byte for byte.
 const Name = "rudo", Ablage = "dateien";
-export const Letzte = ["LastRaum.Dat", "LastProgramm.Dat", "Last.Dat"];
+// The sprites too, once drawn in the sprite editor.
+export const Letzte = ["LastRaum.Dat", "LastProgramm.Dat", "Last.Dat", "RUDO.Dat", "Punkt.Dat", "Tür1.Dat", "Tür2.Dat"];
 
 function oeffne() {
   return new Promise((ja, nein) => {

@@ -30,6 +30,7 @@
 #include "ui/common/Sprache.h"
 #include "ui/common/Text.h"
 #include "ui/dialogs/ZielDefination.h"
+#include "language/Editirmodus.h"
 
 namespace rudo {
 
@@ -298,14 +299,12 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     palette_->Tag = "1";
     palette_->close();
     b.Oeffne();
-    b.interpreter().Programmstopp();
+    EditirmodusAus(raum, b.interpreter(), editirmodus_->data().toString().toStdString(),
+                   [this](int16_t wert) { SetzeGeschwindigkeit(wert); });
     NachRahmen({&b}, [this] {
         VerschiebeSichtbar(*bedienung_, AusTwips(modul_.Positionen.BedienungLeft),
                            AusTwips(modul_.Positionen.BedienungTop));
     });
-    int16_t wert = 0;
-    if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
-    b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));
 }
 
 void Anwendung::ZielDefinieren() {
