@@ -172,7 +172,7 @@ describe("goal dialog", () => {
     // "Durchsuchen" and a cancelled picker keep Text1.
     const [wahl1] = await Promise.all([seite.waitForEvent("filechooser"), seite.click("#ZielCommand1")]);
     await wahl1.setFiles([]);
-    await warteRuhe(seite).catch(() => {});
+    await seite.waitForFunction(() => document.body.dataset.beschaeftigt !== "1");
     assert.equal(await seite.inputValue("#Text1Ziel"), "/nirgends/zwei.raum");
     const [wahl] = await Promise.all([seite.waitForEvent("filechooser"), seite.click("#ZielCommand1")]);
     await wahl.setFiles(path.join(Quellen, "examples/beispiel.raum"));

@@ -5,6 +5,8 @@
 // and redraws the room; the page then offers the file as a download and
 // keeps it with the last state.
 const $ = (id) => document.getElementById(id);
+import { mitte } from "./ziel.js";
+
 let seite = null;
 let nummer = -1;
 let gespeichert = false;
@@ -59,6 +61,7 @@ function oeffne(n) {
   $("EditorTitel").textContent = seite.kern.bildTitel();
   for (let i = 0; i < 100; ++i) zeigeZelle(i);
   $("Editor").showModal();
+  mitte($("Editor"));
   $("EditorCommand1").focus();
 }
 

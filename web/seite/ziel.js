@@ -101,6 +101,12 @@ function zeige() {
   g.fillRect(links, oben, 4, 4);
 }
 
+// Centred on the screen, as the desktop's dialog opens.
+export function mitte(d) {
+  d.style.left = Math.max(0, Math.round((document.documentElement.clientWidth - d.offsetWidth) / 2)) + "px";
+  d.style.top = Math.max(0, Math.round((document.documentElement.clientHeight - d.offsetHeight) / 2)) + "px";
+}
+
 function oeffne() {
   if (!seite.frei()) return;
   seite.kern.zielOeffnen();
@@ -108,6 +114,7 @@ function oeffne() {
   offen = true;
   const d = $("ZielDefination");
   d.showModal();
+  mitte(d);
   $("ZielCommand2").focus();
 }
 
