@@ -5,7 +5,7 @@
 // must stay small against the cost of the process starts. And the start
 // itself: one empty check against a C++ program that only reads its
 // arguments, in time and in peak memory (counter SpeicherKB, the largest
-// resident size of a child).
+// resident size of a child), and a class of 3000 programs beside it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -47,7 +47,16 @@ struct Abgaben {
         for (int n = 0; n < 100; ++n)
             Schreibe(ordner + "gross/p" + std::to_string(100 + n) + ".programm", programm);
         Schreibe(ordner + "leer/leer.programm", "\r\n");
+        // A class of 3000 short programs, each ending in its own room.
+        fs::create_directory(ordner + "klasse");
+        for (int n = 0; n < Klassengroesse; ++n) {
+            std::string kurz = ":VARIABLEN\r\n:START\r\n";
+            for (int i = 0; i < n % 7; ++i) kurz += "linksdrehen\r\n";
+            kurz += n % 3 ? "vor\r\n" : "nimm_auf\r\n";
+            Schreibe(ordner + "klasse/k" + std::to_string(10000 + n) + ".programm", kurz);
+        }
     }
+    static constexpr int Klassengroesse = 3000;
     ~Abgaben() {
         std::error_code ec;
         fs::remove_all(ordner, ec);
@@ -92,9 +101,8 @@ int Starte(const std::vector<std::string>& argumente) {
 // One start of `programm` per iteration. The peak memory is measured
 // apart, through the small static starter: a child started from this
 // (larger) process would report this process's size as its own peak.
-void EinStart(benchmark::State& state, const std::string& programm, int erwartet) {
-    const Abgaben& d = Dateien();
-    const std::vector<std::string> argumente{d.ordner + "r.raum", d.ordner + "leer"};
+void EinStart(benchmark::State& state, const std::string& programm, int erwartet,
+              const std::vector<std::string>& argumente) {
     for (auto _ : state) {
         long speicherKB = 0;
         if (Starte(programm, argumente, speicherKB) != erwartet) state.SkipWithError("unerwarteter Status");
@@ -115,10 +123,28 @@ void EinStart(benchmark::State& state, const std::string& programm, int erwartet
     }
     state.counters["SpeicherKB"] = static_cast<double>(groesster);
 }
-void LeerePruefung(benchmark::State& state) { EinStart(state, RUDO_PRUEFEN, 1); }
+std::vector<std::string> Leer() { return {Dateien().ordner + "r.raum", Dateien().ordner + "leer"}; }
+void LeerePruefung(benchmark::State& state) { EinStart(state, RUDO_PRUEFEN, 1, Leer()); }
 BENCHMARK(LeerePruefung)->Unit(benchmark::kMillisecond);
-void NurArgumente(benchmark::State& state) { EinStart(state, RUDO_NUR_ARGUMENTE, 0); }
+void NurArgumente(benchmark::State& state) { EinStart(state, RUDO_NUR_ARGUMENTE, 0, Leer()); }
 BENCHMARK(NurArgumente)->Unit(benchmark::kMillisecond);
+
+// The class of 3000 as text lines, as a JSON document and with the class
+// report: the peak memory grows with the class only where an output must
+// keep something until the end (the report's rows and pictures).
+std::vector<std::string> Klasse(std::vector<std::string> optionen) {
+    optionen.push_back(Dateien().ordner + "r.raum");
+    optionen.push_back(Dateien().ordner + "klasse");
+    return optionen;
+}
+void KlasseText(benchmark::State& state) { EinStart(state, RUDO_PRUEFEN, 1, Klasse({})); }
+BENCHMARK(KlasseText)->Unit(benchmark::kMillisecond)->Iterations(3);
+void KlasseJson(benchmark::State& state) { EinStart(state, RUDO_PRUEFEN, 1, Klasse({"--json"})); }
+BENCHMARK(KlasseJson)->Unit(benchmark::kMillisecond)->Iterations(3);
+void KlasseBericht(benchmark::State& state) {
+    EinStart(state, RUDO_PRUEFEN, 1, Klasse({"--bericht", Dateien().ordner + "klasse.html"}));
+}
+BENCHMARK(KlasseBericht)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole check in this process: reading, translating, running.
 void Pruefen100x1000ImProzess(benchmark::State& state) {

@@ -8,7 +8,8 @@
 #   checker on an empty program (the checking must be small against the starts),
 #   one empty check against a C++ program that only reads its arguments, in
 #   time (<= 3) and peak memory (<= 2), and 100 programs of 1000 lines against
-#   one empty check,
+#   one empty check, the peak memory of a class of 3000 programs (text, JSON,
+#   report) beside the empty check's,
 #   loading and saving a room 1000 times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,6 +54,9 @@ awk '
         zeige("100x1000 Zeilen, ein Prozess / eine leere Prüfung", "Pruefen100x1000Prozess", "LeerePruefung", "")
         if ("LeerePruefung" in t) printf "%-62s %8.3f ms, %d kB\n", "leere Prüfung, je Start", t["LeerePruefung"], t["LeerePruefung:SpeicherKB"]
         if ("NurArgumente" in t) printf "%-62s %8.3f ms, %d kB\n", "Programm, das nur Argumente liest, je Start", t["NurArgumente"], t["NurArgumente:SpeicherKB"]
+        split("KlasseText Text KlasseJson JSON KlasseBericht Bericht", k)
+        for (i = 1; i < 6; i += 2)
+            if (k[i] in t) printf "%-62s %8.3f ms, %d kB (leere Prüfung: %d kB)\n", "Klasse von 3000 Programmen, " k[i + 1], t[k[i]], t[k[i] ":SpeicherKB"], t["LeerePruefung:SpeicherKB"]
         zeige("Raum 1000x speichern / 1000x laden", "RaumSpeichern1000", "RaumLaden1000", "")
         zeige("Raum 1000x laden / 1000x Raumtext im Speicher", "RaumLaden1000", "RaumTextErzeugen1000", "")
         if ("RaumLaden1000" in t) printf "%-62s %8.3f ms\n", "Raum laden, je Mal", t["RaumLaden1000"] / 1000

@@ -25,7 +25,7 @@ bau=$wurzel/build-fuzz
 cmake -S fuzz -B "$bau" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >/dev/null || exit 2
 cmake --build "$bau" -j "$(nproc)" >/dev/null || { cmake --build "$bau" 2>&1 | tail -30; exit 2; }
 
-ziele=(raum programm programmdatei form lastdat bild)
+ziele=(raum programm programmdatei form lastdat bild ausgaben)
 saat() {  # the seed files of one target, one per line
     case $1 in
         raum) ls examples/*.raum ;;
@@ -33,6 +33,7 @@ saat() {  # the seed files of one target, one per line
         form) ls fuzz/saat/form/* ;;
         lastdat) ls fuzz/saat/lastdat/* ;;
         bild) ls data/*.Dat ;;
+        ausgaben) ls fuzz/saat/ausgaben/* ;;
     esac
 }
 

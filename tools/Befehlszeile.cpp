@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include "JsonAusgabe.h"
 #include "Pruefung.h"
 #include "PngDatei.h"
+#include "Textausgabe.h"
 #include "grund/Dateien.h"
 #include "grund/Version.h"
 #include "editor/Programmdatei.h"
@@ -35,22 +37,24 @@ const char* const Aufruf =
     "  seinem Dateinamen im Ordner des Raums gesucht, der ihn nennt.\n"
     "\n"
     "Optionen:\n"
-    "  --protokoll     eine Zeile je ausgeführtem Schritt\n"
-    "  --bild BILD.png der Raum am Ende des Laufs als Bild (nur mit einem Programm)\n"
-    "  --json          statt der Zeilen ein JSON-Dokument mit allen Ergebnissen\n"
+    "  --protokoll           eine Zeile je ausgeführtem Schritt\n"
+    "  --bild BILD.png       der Raum am Ende des Laufs als Bild (nur mit einem\n"
+    "                        Programm)\n"
+    "  --json                statt der Zeilen ein JSON-Dokument mit allen Ergebnissen\n"
     "  --bericht DATEI.html  ein Klassenbericht als eine HTML-Seite, mit einem Bild\n"
-    "                  des Raums am Ende jedes Laufs\n"
-    "  --version       die Version von rudo-pruefen\n"
-    "  -h, --hilfe, --help  dieser Text\n"
-    "  --              alles Weitere sind Dateien, auch wenn es mit - beginnt\n"
+    "                        des Raums am Ende jedes Laufs\n"
+    "  --version             die Version und die Lizenz von rudo-pruefen\n"
+    "  -h, --hilfe, --help   dieser Text\n"
+    "  --                    alles Weitere sind Dateien, auch wenn es mit - beginnt\n"
     "\n"
     "Ausgabe: je Programm seine Meldungen und die Zeile \"DATEI: Ziel erreicht\",\n"
     "  \"DATEI: Ziel nicht erreicht\" oder \"DATEI: nicht lesbar (GRUND)\", am Ende\n"
     "  \"N Programme, R erreicht, F nicht erreicht\". Steuerzeichen in Namen und\n"
-    "  Meldungen erscheinen als \\n, \\r, \\t, \\xNN.\n"
+    "  Meldungen erscheinen als \\n, \\r, \\t, \\xNN, \\uXXXX, ein Backslash als \\\\.\n"
     "\n"
     "Rückgabewert: 0 alle erreicht, 1 mindestens eines nicht erreicht,\n"
     "  2 Aufruffehler oder eine Programmdatei nicht lesbar,\n"
+    "  3 Bild oder Bericht ließ sich am Ende nicht schreiben (die Ergebnisse sind vollständig),\n"
     "  128 + Nummer des Signals nach SIGINT, SIGTERM, SIGHUP oder SIGPIPE.\n";
 
 std::string Zitat(const std::string& s) { return "\u201E" + Einzeilig(s) + "\u201C"; }
@@ -113,6 +117,7 @@ std::string LiesProgramm(const std::string& datei, std::string& text) {
     std::string pfad;
     if (!PfadAusSystemName(datei, pfad)) return "Name mit Zeichen außerhalb von Windows-1252";
     if (LoadProgramm(pfad, text)) return "";
+    if (FremderVerweis(pfad)) return "Verweis eines anderen Benutzers";
     return GrundNichtLesbar(datei);
 }
 
@@ -123,6 +128,9 @@ std::string LiesProgramm(const std::string& datei, std::string& text) {
 // again).
 bool Schreibbar(const std::string& name) {
     struct stat st {};
+    // A link that leads nowhere (or in a loop) names no file the save could
+    // replace; it fails at the end, so it fails here.
+    if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(name.c_str(), &st) != 0) return false;
     if (::stat(name.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
         const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -169,7 +177,7 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             aus << Aufruf;
             return 0;
         } else if (a == "--version") {
-            aus << "rudo-pruefen " << RudoVersion << '\n';
+            aus << "rudo-pruefen " << RudoVersion << '\n' << RudoLizenzZeilen;
             return 0;
         } else if (a == "--protokoll") {
             protokoll = true;
@@ -209,53 +217,67 @@ int Hauptprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
             fehler << "rudo-pruefen: --bild geht nur mit genau einem Programm.\n";
             return 2;
         }
-        if (!PfadAusSystemName(bild, bildPfad) || !Schreibbar(bild))
+        if (!PfadAusSystemName(bild, bildPfad) || FremderVerweis(bildPfad) || !Schreibbar(bild))
             return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
     }
     std::string berichtPfad;
-    if (!bericht.empty() && (!PfadAusSystemName(bericht, berichtPfad) || !Schreibbar(bericht)))
+    if (!bericht.empty() &&
+        (!PfadAusSystemName(bericht, berichtPfad) || FremderVerweis(berichtPfad) || !Schreibbar(bericht)))
         return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
 
-    // With --json the text lines go nowhere; the document follows the runs.
+    // With --json the text lines go nowhere; the document takes their place.
     std::ostream nichts(nullptr);
     std::ostream& text = json ? nichts : aus;
     Pruefer pruefer(text);
     if (!pruefer.Bereit()) return Fehler(fehler, "Es konnte kein temporärer Ordner angelegt werden.");
     pruefer.SetzeRaumordner(OrdnerDerDatei(raumPfad));
 
+    // Each result is written as soon as it is made; only the report keeps
+    // the results (what it shows of them) until the end, and --bild the
+    // last room.
     Klassenergebnis klasse;
     klasse.raum = fs::path(frei[0]).filename().string();
+    Zaehlung zaehlung;
+    std::optional<JsonAusgabe> jsonAusgabe;
+    if (json) jsonAusgabe.emplace(aus, klasse.raum);
     Raummodell letzter = raum.m;
     for (const auto& d : dateien) {
-        Programmergebnis p;
-        p.name = fs::path(d).filename().string();
+        const std::string name = fs::path(d).filename().string();
         std::string programm;
-        p.grund = LiesProgramm(d, programm);
-        if (!p.grund.empty()) {
-            text << Einzeilig(p.name) << ": nicht lesbar (" << p.grund << ")\n";
-            ++klasse.nichtLesbar;
+        Programmergebnis p;
+        const std::string grund = LiesProgramm(d, programm);
+        if (!grund.empty()) {
+            p.name = name;
+            p.grund = grund;
         } else {
-            p.lauf = pruefer.Pruefe(raum.m, programm, protokoll);
-            text << Einzeilig(p.name) << (p.lauf.erreicht ? ": Ziel erreicht\n" : ": Ziel nicht erreicht\n");
-            if (p.lauf.erreicht) ++klasse.erreicht;
-            letzter = p.lauf.ende;
-            if (!berichtPfad.empty()) p.bild = PngBytes(ZeichneRaum(p.lauf.ende, StandardBilder()));
+            Laufergebnis lauf = pruefer.Pruefe(raum.m, programm, protokoll);
+            p = AusDemLauf(name, lauf);
+            if (!bildPfad.empty()) letzter = lauf.ende;
+            if (!berichtPfad.empty()) p.bild = PngBytes(ZeichneRaum(lauf.ende, StandardBilder()));
         }
-        klasse.programme.push_back(std::move(p));
+        SchreibeErgebnis(text, p.name, p.grund, p.erreicht);
+        if (jsonAusgabe) jsonAusgabe->Programm(p);
+        zaehlung.Zaehle(p);
+        if (!berichtPfad.empty()) klasse.programme.push_back(std::move(p));
     }
-    text << klasse.anzahl() << " Programme, " << klasse.erreicht << " erreicht, " << klasse.nichtErreicht()
-         << " nicht erreicht";
-    if (klasse.nichtLesbar > 0) text << " (davon " << klasse.nichtLesbar << " nicht lesbar)";
-    text << '\n';
-    if (json) aus << JsonDokument(klasse);
+    klasse.zaehlung = zaehlung;
+    SchreibeZusammenfassung(text, zaehlung.anzahl, zaehlung.erreicht, zaehlung.nichtLesbar);
+    if (jsonAusgabe) jsonAusgabe->Ende(zaehlung);
     aus.flush();
 
-    if (!bildPfad.empty() && klasse.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder())))
-        return Fehler(fehler, "Das Bild " + Zitat(bild) + " kann nicht geschrieben werden.");
-    if (!berichtPfad.empty() && !SchreibeDateiSicher(berichtPfad, BerichtHtml(klasse)))
-        return Fehler(fehler, "Der Bericht " + Zitat(bericht) + " kann nicht geschrieben werden.");
-    if (klasse.nichtLesbar > 0) return 2;
-    return klasse.erreicht == klasse.anzahl() ? 0 : 1;
+    // What the check before the runs could not foresee (the folder made
+    // read-only meanwhile, the target replaced): the results stand on stdout
+    // complete, so the status tells it apart from an unreadable program.
+    if (!bildPfad.empty() && zaehlung.nichtLesbar == 0 && !SchreibePng(bildPfad, ZeichneRaum(letzter, StandardBilder()))) {
+        Fehler(fehler, "Das Bild " + Zitat(bild) + " konnte am Ende nicht geschrieben werden.");
+        return 3;
+    }
+    if (!berichtPfad.empty() && !SchreibeAusgabeSicher(berichtPfad, BerichtHtml(klasse))) {
+        Fehler(fehler, "Der Bericht " + Zitat(bericht) + " konnte am Ende nicht geschrieben werden.");
+        return 3;
+    }
+    if (zaehlung.nichtLesbar > 0) return 2;
+    return zaehlung.erreicht == zaehlung.anzahl ? 0 : 1;
 }
 
 } // namespace rudo::pruefen

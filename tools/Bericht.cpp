@@ -30,9 +30,10 @@ std::string Base64(const std::string& bytes) {
 // shows as \n), then escaped.
 std::string Anzeige(const std::string& utf8) { return HtmlText(Einzeilig(utf8)); }
 
-// The page's look on screen and on paper. A picture is shown small; a click
-// makes its cell the target, which shows it full size over the page, and
-// "Schließen" goes back to the row.
+// The page's look on screen and on paper. A long name or message without a
+// space wraps anywhere within its cell rather than widening the table. A
+// picture is shown small; a click makes its cell the target, which shows it
+// full size over the page, and "Schließen" goes back to the row.
 const char* const Stil = R"(
 body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 1.5em; color: #111; background: #fff; }
 h1 { font-size: 1.4em; margin: 0 0 .3em; }
@@ -42,9 +43,10 @@ h1 { font-size: 1.4em; margin: 0 0 .3em; }
 .zusammenfassung b { font-size: 1.3em; display: block; }
 table { border-collapse: collapse; width: 100%; }
 th, td { border: 1px solid #bbb; padding: .35em .5em; text-align: left; vertical-align: top; }
+td.name, td.meldungen { overflow-wrap: anywhere; }
 th { background: #eee; }
 td.schritte { text-align: right; }
-td.name { font-family: "DejaVu Sans Mono", monospace; overflow-wrap: break-word; }
+td.name { font-family: "DejaVu Sans Mono", monospace; width: 25%; }
 tr.erreicht td.ergebnis { background: #d8f0d8; }
 tr.nicht-erreicht td.ergebnis { background: #f6dada; }
 tr.nicht-lesbar td.ergebnis { background: #e4e4e4; }
@@ -73,24 +75,24 @@ void Zeilen(std::string& html, const Programmergebnis& p, int nummer) {
     const std::string n = std::to_string(nummer);
     const std::string name = Anzeige(AlsUtf8(p.name));
     const bool lesbar = p.grund.empty();
-    const char* klasse = !lesbar ? "nicht-lesbar" : p.lauf.erreicht ? "erreicht" : "nicht-erreicht";
+    const char* klasse = !lesbar ? "nicht-lesbar" : p.erreicht ? "erreicht" : "nicht-erreicht";
     html += "<tr id=\"p" + n + "\" class=\"" + klasse + "\">\n<td class=\"name\">" + name + "</td>\n";
     html += "<td class=\"ergebnis\">";
-    html += !lesbar ? "nicht lesbar (" + HtmlText(p.grund) + ")" : p.lauf.erreicht ? "Ziel erreicht" : "Ziel nicht erreicht";
-    html += "</td>\n<td>";
-    if (lesbar && !p.lauf.meldungen.empty()) {
+    html += !lesbar ? "nicht lesbar (" + HtmlText(p.grund) + ")" : p.erreicht ? "Ziel erreicht" : "Ziel nicht erreicht";
+    html += "</td>\n<td class=\"meldungen\">";
+    if (lesbar && !p.meldungen.empty()) {
         html += "<ul class=\"meldungen\">";
-        for (const Meldung& m : p.lauf.meldungen) {
+        for (const Meldung& m : p.meldungen) {
             html += "<li><b>" + Anzeige(m.titel) + ":</b> " + Anzeige(m.text);
             if (m.mitStelle)
                 html += "<br>Zeile " + std::to_string(m.stelle.zeile) + ", Zeichen " + std::to_string(m.stelle.von) +
                         "\u2013" + std::to_string(m.stelle.bis) + ": <code>" +
-                        Anzeige(Utf8Aus1252(m.stelle.text)) + "</code>";
+                        Anzeige(Utf8Aus1252(m.stelle.text)) + "</code>" + (m.stelle.gekuerzt ? " (gekürzt)" : "");
             html += "</li>";
         }
         html += "</ul>";
     }
-    html += "</td>\n<td class=\"schritte\">" + (lesbar ? std::to_string(p.lauf.schritte) : std::string("\u2013")) +
+    html += "</td>\n<td class=\"schritte\">" + (lesbar ? std::to_string(p.schritte) : std::string("\u2013")) +
             "</td>\n<td>";
     if (lesbar && !p.bild.empty())
         html += "<div class=\"bild\" id=\"bild" + n + "\"><a href=\"#bild" + n +
@@ -120,15 +122,25 @@ std::string HtmlText(const std::string& text) {
 
 std::string BerichtHtml(const Klassenergebnis& k) {
     const std::string raum = Anzeige(AlsUtf8(k.raum));
-    std::string html = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>RUDO: " + raum +
-                       "</title>\n<style>" + Stil + "</style>\n</head>\n<body>\n";
+    // The page is made in one piece: room for it from the start, so that a
+    // class of thousands does not need it twice over while it grows.
+    std::size_t schaetzung = 4096;
+    for (const Programmergebnis& p : k.programme) {
+        schaetzung += 1024 + p.bild.size() / 3 * 4 + 3 * p.name.size();
+        for (const Meldung& m : p.meldungen) schaetzung += 64 + m.titel.size() + m.text.size() + 2 * m.stelle.text.size();
+    }
+    std::string html;
+    html.reserve(schaetzung);
+    html += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>RUDO: " + raum +
+            "</title>\n<style>" + Stil + "</style>\n</head>\n<body>\n";
     html += "<h1>RUDO: Ergebnisse im Raum " + raum + "</h1>\n";
     html += "<p class=\"unter\">geprüft mit rudo-pruefen " + std::string(RudoVersion) + "</p>\n";
     html += "<ul class=\"zusammenfassung\">\n";
-    const std::pair<int, const char*> zahlen[] = {{k.anzahl(), "Programme"},
-                                                  {k.erreicht, "erreicht"},
-                                                  {k.nichtErreicht(), "nicht erreicht"},
-                                                  {k.nichtLesbar, "davon nicht lesbar"}};
+    const Zaehlung& z = k.zaehlung;
+    const std::pair<int, const char*> zahlen[] = {{z.anzahl, "Programme"},
+                                                  {z.erreicht, "erreicht"},
+                                                  {z.nichtErreicht(), "nicht erreicht"},
+                                                  {z.nichtLesbar, "davon nicht lesbar"}};
     for (const auto& [zahl, text] : zahlen)
         html += "<li><b>" + std::to_string(zahl) + "</b>" + text + "</li>\n";
     html += "</ul>\n<table>\n<thead><tr><th>Programm</th><th>Ergebnis</th><th>Meldungen</th><th>Schritte</th>"

@@ -13,6 +13,7 @@
 #include "room/Raumdatei.h"
 #include "room/Roboter.h"
 #include "Signale.h"
+#include "Textausgabe.h"
 
 namespace rudo::pruefen {
 
@@ -57,12 +58,7 @@ public:
     }
 
 private:
-    void Schreibe(const Meldung& m) {
-        aus_ << Einzeilig(m.titel) << ": " << Einzeilig(m.text) << '\n';
-        if (m.mitStelle)
-            aus_ << "  Zeile " << m.stelle.zeile << ", Zeichen " << m.stelle.von << "\u2013" << m.stelle.bis << ": \""
-                 << Einzeilig(Utf8Aus1252(m.stelle.text)) << "\"\n";
-    }
+    void Schreibe(const Meldung& m) { SchreibeMeldung(aus_, m); }
 
     std::ostream& aus_;
     const std::string& programm_;
@@ -263,7 +259,8 @@ Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t 
     }
     stelle.von = static_cast<int32_t>(s - zeilenAnfang + 1);
     stelle.bis = l > 0 ? static_cast<int32_t>(s - zeilenAnfang + l) : stelle.von;
-    stelle.text = programm.substr(s, l);
+    stelle.gekuerzt = l > LaengsterAuszug;
+    stelle.text = programm.substr(s, std::min(l, LaengsterAuszug));
     return stelle;
 }
 
@@ -291,8 +288,15 @@ std::string Einzeilig(const std::string& text) {
             else if (z == '\t' && laenge) aus += "\\t";
             else aus += std::string("\\x") + Ziffern[byte >> 4] + Ziffern[byte & 15];
             ++pos;
-        } else if (z >= 0x80 && z <= 0x9F) {
-            aus += std::string("\\u00") + Ziffern[z >> 4] + Ziffern[z & 15];
+        } else if (z == '\\') {
+            // Doubled, so that an escape in the output always comes from one.
+            aus += "\\\\";
+            ++pos;
+        } else if ((z >= 0x80 && z <= 0x9F) || (z >= 0x202A && z <= 0x202E) || (z >= 0x2066 && z <= 0x2069)) {
+            // The C1 controls, and the bidirectional controls that would
+            // reorder what a terminal shows after them.
+            aus += std::string("\\u") + Ziffern[(z >> 12) & 15] + Ziffern[(z >> 8) & 15] + Ziffern[(z >> 4) & 15] +
+                   Ziffern[z & 15];
             pos += laenge;
         } else {
             aus.append(text, pos, laenge);

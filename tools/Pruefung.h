@@ -28,18 +28,24 @@ using rudo::ZeichneRaum;
 // The selection of a parser error as a line of the program text.
 // Characters are counted from 1 within the line; `bis` is the last selected
 // character (equal to `von` when only the caret stands there).
+// At most LaengsterAuszug bytes of the selection are kept: a pupil's error
+// may mark megabytes, and every output quotes it.
+constexpr std::size_t LaengsterAuszug = 200;
 struct Textstelle {
     int32_t zeile = 1;
     int32_t von = 1;
     int32_t bis = 1;
-    std::string text;  // the selected bytes
+    std::string text;       // the selected bytes, the first LaengsterAuszug of them
+    bool gekuerzt = false;  // the selection was longer than `text`
 };
 Textstelle StelleDerAuswahl(const std::string& programm, int32_t start, int32_t laenge);
 
 // `text` (UTF-8, or a file name's bytes) for one line of output: line
 // breaks and tabs as \n, \r, \t, the other control characters and every byte
-// that is not part of valid UTF-8 as \xNN, the controls U+0080..U+009F as
-// \u0080..\u009F. A name or message can then never start a line of its own.
+// that is not part of valid UTF-8 as \xNN, the controls U+0080..U+009F and
+// the bidirectional controls U+202A..U+202E, U+2066..U+2069 as \uXXXX, a
+// backslash as \\. A name or message can then never start a line of its
+// own, reorder the line, or pass for another one.
 std::string Einzeilig(const std::string& text);
 
 // `bytes` unchanged when they are valid UTF-8, else read as Windows-1252:

@@ -117,4 +117,32 @@ if [ $fehler = 0 ]; then
     awk -v k="$klein" -v g="$gross" 'BEGIN { exit !(g > 50000 && g > 2 * k) }' ||
         { echo "FEHLER: das Bild wird nicht groß gezeigt (grau: $klein klein, $gross groß)"; fehler=1; }
 fi
+
+# One pupil's long name (240 characters without a space) and a long marked
+# name must not widen the table past the window or the paper: the page is
+# as wide as the window, on screen and with the print rules (taken for the
+# screen, at the width of an A4 page's text).
+mkdir "$tmp/breit"
+lang=$(printf 'n%.0s' $(seq 240))
+cp "$beispiele/programme/ziel.programm" "$tmp/breit/$lang.programm"
+{ printf ':VARIABLEN\r\n'; for i in 1 2; do printf 'v%.0s' $(seq 300); printf '\r\n'; done; printf ':START\r\n'; } \
+    >"$tmp/breit/doppelt.programm"
+"$pruefen" --bericht "$tmp/breit.html" "$beispiele/beispiel.raum" "$tmp/breit" >/dev/null
+breite() {  # <html> <width>: "<page width> <window width>" as the browser lays it out
+    local profil; profil=$(mktemp -d)
+    local sandbox=(); [ "$(id -u)" = 0 ] && sandbox=(--no-sandbox)
+    sed 's|</body>|<script>document.title = document.documentElement.scrollWidth + " " + innerWidth;</script></body>|' \
+        "$1" >"$1.mess.html"
+    timeout 60 "$chromium" --headless "${sandbox[@]}" --disable-gpu --no-first-run --disable-background-networking \
+        --disable-component-update --disable-sync --user-data-dir="$profil" --window-size="$2,700" \
+        --dump-dom "file://$1.mess.html" 2>/dev/null | sed -n 's|.*<title>\([0-9]*\) \([0-9]*\)</title>.*|\1 \2|p'
+    rm -rf "$profil"
+}
+sed 's|@media print {|@media all {|' "$tmp/breit.html" >"$tmp/breit-druck.html"
+for fall in "breit.html 800" "breit-druck.html 680"; do
+    set -- $fall
+    read -r seite fenster <<<"$(breite "$tmp/$1" "$2")"
+    [ -n "$seite" ] && [ "$seite" -le "$fenster" ] ||
+        { echo "FEHLER: $1 ist ${seite:-?} Pixel breit im Fenster von ${fenster:-?}"; fehler=1; }
+done
 exit $fehler

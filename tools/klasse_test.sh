@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real rudo-pruefen in front of a class folder: a signal in the middle
 # of a run removes the private folder and ends with 128 + the signal's
-# number; a file its user may not read is reported in its place.
+# number; a report that cannot be written after the runs has a status of
+# its own; a file its user may not read is reported in its place.
 #   klasse_test.sh <rudo-pruefen> <examples dir>
 set -u
 pruefen=$1; beispiele=$2
@@ -76,6 +77,28 @@ kill "$leser" 2>/dev/null; exec 3>&-
 rc=${PIPESTATUS[0]}
 [ "$rc" = 141 ] || falsch "PIPE: Status $rc (erwartet 141)"
 [ -z "$(ls -A "$TMPDIR")" ] || { falsch "PIPE: privater Ordner bleibt"; rm -rf "${TMPDIR:?}"/*; }
+
+# A report whose target passed the check before the runs but is a link of
+# another user when they end (put there while the checker waits on a full
+# pipe): the results stand complete on stdout, and the status 3 says that
+# the report is missing; the file the link points to stays as it was.
+if [ "$(id -u)" = 0 ]; then
+    mkdir -m 777 "$tmp/geteilt"; mkfifo "$tmp/rohr"
+    "$pruefen" --protokoll --bericht "$tmp/geteilt/bericht.html" "$beispiele/beispiel.raum" "$tmp/klasse" \
+        >"$tmp/rohr" 2>"$tmp/spaet.err" &
+    pid=$!
+    exec 4<"$tmp/rohr"
+    warte_ordner || falsch "spät: kein privater Ordner"
+    echo bleibt >"$tmp/fremd.html"
+    ln -s "$tmp/fremd.html" "$tmp/geteilt/bericht.html"; chown -h 65534:65534 "$tmp/geteilt/bericht.html"
+    cat <&4 >"$tmp/spaet.out"; exec 4<&-
+    wait "$pid"; rc=$?
+    [ "$rc" = 3 ] || falsch "spät: Status $rc (erwartet 3)"
+    [ "$(tail -n 1 "$tmp/spaet.out")" = "5 Programme, 0 erreicht, 5 nicht erreicht" ] || falsch "spät: Ergebnisse unvollständig"
+    grep -q 'Der Bericht .* konnte am Ende nicht geschrieben werden' "$tmp/spaet.err" || { falsch "spät: Meldung"; cat "$tmp/spaet.err"; }
+    [ "$(cat "$tmp/fremd.html")" = bleibt ] || falsch "spät: die Datei hinter dem Verweis wurde ersetzt"
+    [ -z "$(ls -A "$TMPDIR")" ] || { falsch "spät: privater Ordner bleibt"; rm -rf "${TMPDIR:?}"/*; }
+fi
 
 # A file its user may not read, among readable ones. As root every file is
 # readable, so the checker then runs as nobody, from copies it can reach

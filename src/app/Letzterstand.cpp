@@ -28,6 +28,17 @@ std::array<int32_t FensterPositionen::*, 10> Glieder32() {
             &FensterPositionen::EditorBedienungLeft, &FensterPositionen::EditorBedienungTop};
 }
 
+// A last-state file that is there but was not read (too large, no plain
+// file, not readable) is not replaced: its content was never shown, and
+// writing the empty state over it would lose it.
+bool Ueberschreibbar(const std::string& datei) {
+    return NachsehenDatei(datei) == DateiStatus::Fehlt || DateiLesbar(datei);
+}
+
+bool SchreibeLetztenStand(const std::string& datei, const std::string& inhalt) {
+    return Ueberschreibbar(datei) && SchreibeDateiSicher(datei, inhalt);
+}
+
 std::string Zeile(const std::string& wert) {
     if (wert.find('\r') != std::string::npos) return "\r\n";
     return wert + "\r\n";
@@ -71,13 +82,12 @@ bool SaveFormPositionen(const std::string& pfad, const FensterPositionen& positi
                                                     : positionen.*glieder[naechstes32++];
         text += ZahlText(wert) + "\r\n";
     }
-    return SchreibeDateiSicher(pfad + DateiForm, text);
+    return SchreibeLetztenStand(pfad + DateiForm, text);
 }
 
 bool SaveLastDat(const std::string& pfad, const std::string& raumPfad,
                  const std::string& programmPfad, const std::string& speedText) {
-    return SchreibeDateiSicher(pfad + DateiLast,
-                               Zeile(raumPfad) + Zeile(programmPfad) + Zeile(speedText));
+    return SchreibeLetztenStand(pfad + DateiLast, Zeile(raumPfad) + Zeile(programmPfad) + Zeile(speedText));
 }
 
 LastStand LoadLastDat(const std::string& pfad) {
@@ -98,8 +108,8 @@ LastStand LoadLastDat(const std::string& pfad) {
 }
 
 bool SaveSitzung(const std::string& pfad, Sitzungsquelle& quelle) {
-    SaveProgramm(pfad + DateiLastProgramm, quelle.ProgrammText());
-    const bool raum = quelle.AktuellerRaum().SaveRaum(pfad + DateiLastRaum);
+    if (Ueberschreibbar(pfad + DateiLastProgramm)) SaveProgramm(pfad + DateiLastProgramm, quelle.ProgrammText());
+    const bool raum = Ueberschreibbar(pfad + DateiLastRaum) && quelle.AktuellerRaum().SaveRaum(pfad + DateiLastRaum);
     SaveLastDat(pfad, quelle.RaumDatei(), quelle.ProgrammDatei(), quelle.GeschwindigkeitText());
     return raum;
 }

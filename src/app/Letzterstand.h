@@ -4,7 +4,8 @@
 // The last-state files in Pfad: Form.Dat (window geometry), Last.Dat (the
 // current room path, program path and speed), LastRaum.Dat and
 // LastProgramm.Dat. They are read and written without any message; every
-// write goes through a temporary file, so a failed write keeps the old file.
+// write goes through a temporary file, so a failed write keeps the old file,
+// and a file that is there but cannot be read is left as it is.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -23,6 +23,57 @@ bool IstBrauchbar(const std::string& name) {
     return !name.empty() && name.find('\0') == std::string::npos;
 }
 
+// The folder a name lies in, as the system calls take it.
+std::string OrdnerVon(const std::string& name) {
+    const std::size_t schnitt = name.rfind('/');
+    if (schnitt == std::string::npos) return ".";
+    return schnitt == 0 ? std::string("/") : name.substr(0, schnitt);
+}
+
+enum class Weg { Gut, Fremd, Kreis, Fehler };
+
+// Follows the symbolic links `name` leads through, one at a time, and puts
+// in `name` what they lead to (which need not exist). A link is followed
+// only when it belongs to this user or to the owner of the folder it lies
+// in: in a folder that others may write (a class share, a stick passed
+// around), a link another user put there could make this user's rights
+// read or replace a file of theirs elsewhere. Each link is opened itself
+// and read through its descriptor, so it cannot be swapped between the
+// look at its owner and the reading of its target.
+Weg FolgeVerweisen(std::string& name) {
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        const int fd = ::open(name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return errno == ENOENT ? Weg::Gut : Weg::Fehler;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            ::close(fd);
+            return Weg::Fehler;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            ::close(fd);
+            return Weg::Gut;
+        }
+        if (st.st_uid != ::geteuid()) {
+            struct stat ost {};
+            if (::stat(OrdnerVon(name).c_str(), &ost) != 0 || ost.st_uid != st.st_uid) {
+                ::close(fd);
+                return Weg::Fremd;
+            }
+        }
+        std::string ziel(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlinkat(fd, "", ziel.data(), ziel.size());
+        ::close(fd);
+        if (n <= 0 || static_cast<std::size_t>(n) >= ziel.size()) return Weg::Fehler;
+        ziel.resize(static_cast<std::size_t>(n));
+        if (ziel[0] != '/') {
+            const std::size_t schnitt = name.rfind('/');
+            if (schnitt != std::string::npos) ziel = name.substr(0, schnitt + 1) + ziel;
+        }
+        name = ziel;
+    }
+    return Weg::Kreis;
+}
+
 bool SchreibeAlles(int fd, const std::string& inhalt) {
     const char* p = inhalt.data();
     std::size_t rest = inhalt.size();
@@ -136,20 +187,43 @@ bool PfadAusSystemName(const std::string& utf8, std::string& pfad1252) {
     return true;
 }
 
-bool LeseDatei(const std::string& pfad, std::string& inhalt) {
+namespace {
+
+// Opens a file to be read whole: -1 when it cannot be opened, is no plain
+// file or is larger than the bound (then not a byte of it is read).
+int OeffneZumLesen(const std::string& pfad, struct stat& st) {
     std::string name = SystemName(pfad);
-    if (!IstBrauchbar(name)) return false;
+    if (!IstBrauchbar(name)) return -1;
+    if (FolgeVerweisen(name) != Weg::Gut) return -1;
     // Only plain files: a named pipe would block the open (hence O_NONBLOCK,
-    // which changes nothing for a plain file), a device may never end.
-    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    struct stat st {};
-    // A larger file is refused before a byte of it is read.
+    // which changes nothing for a plain file), a device may never end. The
+    // links are followed already; one put in their place now is not.
+    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
         static_cast<std::uintmax_t>(st.st_size) > GroessteLesbareDatei) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+bool Speichere(const std::string& pfad, const std::string& inhalt);
+
+} // namespace
+
+bool DateiLesbar(const std::string& pfad) {
+    struct stat st {};
+    const int fd = OeffneZumLesen(pfad, st);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool LeseDatei(const std::string& pfad, std::string& inhalt) {
+    struct stat st {};
+    const int fd = OeffneZumLesen(pfad, st);
+    if (fd < 0) return false;
     std::string daten;
     daten.reserve(static_cast<std::size_t>(st.st_size));
     char puffer[65536];
@@ -174,16 +248,25 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt) {
 }
 
 bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
+    return inhalt.size() <= GroessteLesbareDatei && Speichere(pfad, inhalt);
+}
+
+bool SchreibeAusgabeSicher(const std::string& pfad, const std::string& inhalt) { return Speichere(pfad, inhalt); }
+
+namespace {
+
+bool Speichere(const std::string& pfad, const std::string& inhalt) {
     std::string name = SystemName(pfad);
     if (!IstBrauchbar(name) || name.back() == '/') return false;
     // A symbolic link: the file it points to is replaced, the link stays. A
-    // link that leads nowhere (dangling, a loop) names nothing to check.
-    struct stat lst {};
-    if (::lstat(name.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        char* ziel = ::realpath(name.c_str(), nullptr);
-        if (!ziel) return false;
+    // link that leads nowhere (dangling, a loop) names nothing to check, and
+    // one that may not be followed is not.
+    std::string ziel = name;
+    if (FolgeVerweisen(ziel) != Weg::Gut) return false;
+    if (ziel != name) {
+        struct stat st {};
+        if (::stat(ziel.c_str(), &st) != 0) return false;
         name = ziel;
-        std::free(ziel);
     }
     mode_t modus = 0;
     if (!DarfErsetzen(name, modus)) return false;
@@ -212,6 +295,8 @@ bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt) {
     return true;
 }
 
+} // namespace
+
 void EntferneVerwaisteTempDateien(const std::string& ordner) {
     const std::string name = SystemName(ordner);
     if (!IstBrauchbar(name)) return;
@@ -225,6 +310,11 @@ void EntferneVerwaisteTempDateien(const std::string& ordner) {
             ::unlinkat(dfd, e->d_name, 0);
     }
     ::closedir(d);
+}
+
+bool FremderVerweis(const std::string& pfad) {
+    std::string name = SystemName(pfad);
+    return IstBrauchbar(name) && FolgeVerweisen(name) == Weg::Fremd;
 }
 
 // Vorhanden: the name is an existing file (a directory is no file).

@@ -19,6 +19,13 @@ bool PfadAusSystemName(const std::string& utf8, std::string& pfad1252);
 // last-state file: a larger one is not read at all, as if it could not be.
 constexpr std::size_t GroessteLesbareDatei = 16u * 1024u * 1024u;
 
+// Symbolic links are followed only when they belong to this user or to the
+// owner of the folder that holds them (the rule the kernel applies in shared
+// sticky folders, here in every folder): reading and saving treat a name
+// that leads through any other link as a file that cannot be read or
+// written. True when `pfad` leads through such a link.
+bool FremderVerweis(const std::string& pfad);
+
 // Reads a whole plain file of at most GroessteLesbareDatei bytes; false when
 // it cannot be opened or read, is no plain file or is larger.
 bool LeseDatei(const std::string& pfad, std::string& inhalt);
@@ -26,9 +33,18 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt);
 // Writes `inhalt` to a temporary file beside `pfad` and renames it over
 // `pfad` only when every byte is written and flushed: a failed save leaves
 // the old file intact. An existing target must be a plain file that this
-// user may write (a symbolic link is followed and stays); anything else
-// fails and stays as it is. False on any failure.
+// user may write (a symbolic link is followed and stays, under the rule
+// above); anything else fails and stays as it is. Content larger than
+// GroessteLesbareDatei is refused: the system would not read it back.
+// False on any failure.
 bool SchreibeDateiSicher(const std::string& pfad, const std::string& inhalt);
+// The same for a file the system never reads back (the checker's class
+// report), of any size.
+bool SchreibeAusgabeSicher(const std::string& pfad, const std::string& inhalt);
+
+// Whether LeseDatei would read the file, as far as that shows without
+// reading it: it can be opened, is a plain file and within the bound.
+bool DateiLesbar(const std::string& pfad);
 
 // Removes from the folder `ordner` the temporary files that a save killed
 // part-way left behind: plain files whose names have the form of the

@@ -3,8 +3,12 @@
 // Array files: each declared array is a scratch file of ten-character
 // fields in the application folder. Nothing reads them back.
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "grund/Dateien.h"
 #include "language/Interpreter.h"
@@ -18,15 +22,34 @@ std::string DreiStellen(int16_t groesse) {
     return s.substr(s.size() - 3);
 }
 
-// Opens for reading and writing without truncating; creates the file first
-// when it is missing. Bytes beyond what is written later stay in place.
-bool OeffneOhneKuerzen(const std::string& name, std::fstream& datei) {
-    datei.open(name, std::ios::in | std::ios::out | std::ios::binary);
-    if (datei.is_open()) return true;
-    { std::ofstream neu(name, std::ios::out | std::ios::binary | std::ios::app); }
-    datei.clear();
-    datei.open(name, std::ios::in | std::ios::out | std::ios::binary);
-    return datei.is_open();
+// Opens for writing without truncating; creates the file when it is
+// missing. Bytes beyond what is written later stay in place. The name is
+// one the system makes itself: a symbolic link in its place (one another
+// user put into a shared folder) is never followed, and only a plain file
+// is written. -1 when it cannot be opened.
+int OeffneOhneKuerzen(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool SchreibeBei(int fd, const char* daten, std::size_t laenge, off_t& pos) {
+    while (laenge > 0) {
+        const ssize_t n = ::pwrite(fd, daten, laenge, pos);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        daten += n;
+        laenge -= static_cast<std::size_t>(n);
+        pos += n;
+    }
+    return true;
 }
 
 } // namespace
@@ -54,23 +77,23 @@ bool Interpreter::NewArray(const std::string& arrayName, int16_t dimensionen, in
         elemente *= std::max<int64_t>(d[i], 0) + 1;
     }
 
-    std::fstream datei;
     // A file that cannot be written is not reported (the folder was tested
     // for writing at start-up); the result says so.
-    if (!OeffneOhneKuerzen(SystemName(ArrayDatei(n)), datei)) return false;
-    datei.seekp(0);
-    datei.write(kopf.data(), static_cast<std::streamsize>(kopf.size()));
+    const int fd = OeffneOhneKuerzen(SystemName(ArrayDatei(n)));
+    if (fd < 0) return false;
+    off_t pos = 0;
+    bool gut = SchreibeBei(fd, kopf.data(), kopf.size(), pos);
     // The fields are all "0000000000": written in large blocks, not ten
     // bytes at a time.
     static const std::string block(1 << 20, '0');
     int64_t rest = elemente * 10;
-    while (rest > 0 && datei) {
+    while (rest > 0 && gut) {
         const int64_t stueck = std::min<int64_t>(rest, static_cast<int64_t>(block.size()));
-        datei.write(block.data(), static_cast<std::streamsize>(stueck));
+        gut = SchreibeBei(fd, block.data(), static_cast<std::size_t>(stueck), pos);
         rest -= stueck;
     }
-    datei.close();
-    return !datei.fail();
+    if (::close(fd) != 0) gut = false;
+    return gut;
 }
 
 void Interpreter::KillTempFiles() {

@@ -4,8 +4,8 @@
 # The real executable with huge sparse files in its folder (the robot's
 # sprite and all four last-state files, 3 GB each) under a 4 GB address-space
 # limit: it comes up as on a first start, the robot's sprite clear, "Ende"
-# writes small last-state files, the sprite file stays as it was, and the
-# peak memory stays under 100 MB.
+# leaves the files it could not read as they were, and the peak memory
+# stays under 100 MB.
 set -uo pipefail
 . "$(dirname "$0")/hilfen.sh"
 BIN=$(readlink -f "$1")
@@ -24,10 +24,11 @@ pruefe 'huge files: the main window comes up titled RUDO - "Neu"' test -n "$HAUP
 pruefe "huge files: the program window comes up titled Neu" test -n "$(warte_fenster 'Editor - "Neu"')"
 [ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
 pruefe "huge files: Ende ends the program" warte_ende "$RUDO"
-pruefe "LastRaum.Dat is written anew as the default room" test "$(stat -c %s "$G/LastRaum.Dat")" = 3121
-pruefe "LastProgramm.Dat is written anew as an empty program" test "$(stat -c %s "$G/LastProgramm.Dat")" = 2
-pruefe "Last.Dat is written anew: new room, new program, speed 0" test "$(od -An -tx1 "$G/Last.Dat" | tr -d ' \n')" = 0d0a0d0a300d0a
-pruefe "Form.Dat is written anew" test "$(wc -l < "$G/Form.Dat")" -eq 11
+# A last-state file the start could not read is not replaced by the empty
+# state shown instead of it.
+for f in LastRaum.Dat LastProgramm.Dat Last.Dat Form.Dat; do
+  pruefe "$f, unread, stays as it was" test "$(stat -c %s "$G/$f")" = $((3 * 1024 * 1024 * 1024))
+done
 pruefe "the huge sprite file stays as it was" test "$(stat -c %s "$G/RUDO.Dat")" = $((3 * 1024 * 1024 * 1024))
 pruefe "the folder takes almost no disk space" test "$(du -sk "$G" | cut -f1)" -lt 100000
 pruefe "no temporary file is left" test -z "$(find "$G" -name '*.tmp-*')"

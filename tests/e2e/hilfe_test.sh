@@ -14,7 +14,8 @@ VERSION=$(sed -nE 's/^project\(rudo VERSION ([0-9.]+).*/\1/p' "$(dirname "$0")/.
 D="$ARBEIT/hilfe"
 mkdir -p "$D" && cp "$BIN" "$D/rudo" && cp "$DATEN"/*.Dat "$D/"
 AUS=$(cd "$D" && env -u DISPLAY QT_QPA_PLATFORM= ./rudo --version 2>&1); RC=$?
-pruefe "rudo --version prints the project's version ($AUS)" test "$RC" = 0 -a "$AUS" = "rudo $VERSION"
+pruefe "rudo --version prints the project's version ($(head -1 <<<"$AUS"))" test "$RC" = 0 -a "$(head -1 <<<"$AUS")" = "rudo $VERSION"
+pruefe "rudo --version names the licence" grep -qF 'Lizenz GPLv3+: GNU GPL Version 3 oder neuer' <<<"$AUS"
 pruefe "rudo --version leaves no file behind" test ! -e "$D/RUDO.lock" -a ! -e "$D/Last.Dat"
 
 starte_xvfb

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "hilfen/Sprachumgebung.h"
 
 namespace rudo::test {
@@ -47,6 +49,22 @@ TEST_F(ArraysTest, UeberschreibtOhneZuKuerzen) {
     SchreibeAlles(ordner.datei("Array1.tmp"), std::string(30, 'x'));
     ASSERT_TRUE(ip.NewArray("A", 1, 0, 1, 1));
     EXPECT_EQ(Datei(1), "1000" + std::string(10, '0') + std::string(16, 'x'));
+}
+
+// An array file is the system's own: a symbolic link in its place (one
+// another user put into a shared folder, or any other) is not written
+// through, nor is a named pipe waited on.
+TEST_F(ArraysTest, KeinLinkUndKeinRohr) {
+    TempOrdner draussen;
+    const std::string ziel = draussen.datei("fremd");
+    SchreibeAlles(ziel, "bleibt");
+    std::filesystem::create_symlink(ziel, ordner.datei("Array1.tmp"));
+    EXPECT_FALSE(ip.NewArray("A", 1, 0, 1, 1));
+    EXPECT_EQ(LeseAlles(ziel), "bleibt");
+    ASSERT_EQ(::mkfifo(ordner.datei("Array2.tmp").c_str(), 0600), 0);
+    EXPECT_FALSE(ip.NewArray("B", 1, 0, 1, 1));
+    EXPECT_TRUE(ip.NewArray("C", 1, 0, 1, 1));
+    EXPECT_EQ(Datei(3), "1000" + std::string(10, '0'));
 }
 
 TEST_F(ArraysTest, ZweiteUebersetzungSchreibtVonVorn) {

@@ -91,8 +91,9 @@ std::vector<Fall> Faelle() {
              return Erwarte(m.gezeigt == std::vector<Meldung>{LadeFehler}, "the load message") +
                     Erwarte(aktuell.empty() && text == "VOR", "the program");
          }},
-        // The start-up reads LastRaum.Dat, and the exit writes the room back:
-        // the room shown, never the huge file's content.
+        // The start-up reads LastRaum.Dat, and the exit leaves the file it
+        // could not read as it is: the room shown stays, never the huge
+        // file's content, and the file is not read at the exit either.
         {"LastRaum.Dat 3 GB, Start und Ende",
          [](const std::string& o) {
              Duenn(o + DateiLastRaum, 3 * GiB);
@@ -117,7 +118,7 @@ std::vector<Fall> Faelle() {
              stat((o + DateiLastRaum).c_str(), &st);
              return Erwarte(!geladen, "LoadRaum's result") +
                     Erwarte(RaumText(raum.m) == RaumText(Beispielraum()), "the room") +
-                    Erwarte(LeseAlles(o + DateiLastRaum) == RaumText(Beispielraum()), "LastRaum.Dat written anew") +
+                    Erwarte(static_cast<uint64_t>(st.st_size) == 3 * GiB, "LastRaum.Dat left as it was") +
                     Erwarte(st.st_blocks * 512 < 1024 * 1024, "LastRaum.Dat's blocks on disk");
          }},
         {"LastProgramm.Dat 3 GB",

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "editor/Programmdatei.h"
 #include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
@@ -221,6 +226,73 @@ TEST_F(Letzterstand, SitzungSchreibtAlleDreiDateien) {
     FakeSitzung zurueck;
     ASSERT_TRUE(zurueck.raum.LoadRaum(ordner.datei("LastRaum.Dat")));
     EXPECT_EQ(RaumText(zurueck.raum.m), RaumText(q.raum.m));
+}
+
+// A program just under the read bound grows past it by one typed letter:
+// the save is refused and the file keeps the last text that can be read
+// back, so the next start shows it instead of an empty program.
+TEST_F(Letzterstand, WasGeschriebenWirdBleibtLesbar) {
+    FakeSitzung q;
+    q.raum.m.LeererRaum();
+    // The file holds the text and a final CR LF.
+    q.text = std::string(GroessteLesbareDatei - 2, 'x');
+    ASSERT_TRUE(SaveSitzung(pfad, q));
+    std::string gelesen;
+    ASSERT_TRUE(LoadProgramm(ordner.datei("LastProgramm.Dat"), gelesen));
+    EXPECT_EQ(gelesen.size(), GroessteLesbareDatei - 2);
+
+    q.text += 'y';
+    SaveSitzung(pfad, q);
+    gelesen.clear();
+    ASSERT_TRUE(LoadProgramm(ordner.datei("LastProgramm.Dat"), gelesen));
+    EXPECT_EQ(gelesen, std::string(GroessteLesbareDatei - 2, 'x'));
+    EXPECT_TRUE(q.meldungen.gezeigt.empty());
+}
+
+// Last-state files that are there but were refused on reading (too large,
+// not readable, no plain file) are not replaced by the empty state of a
+// start that could not show them. Each is a sparse file one byte over the
+// bound, or one without any permission (which root could read, so the
+// check runs as nobody when it runs as root).
+TEST_F(Letzterstand, UngelesenesWirdNichtUeberschrieben) {
+    const std::string dateien[] = {"LastProgramm.Dat", "LastRaum.Dat", "Last.Dat", "Form.Dat"};
+    for (const std::string& d : dateien) {
+        std::filesystem::resize_file((test::SchreibeAlles(ordner.datei(d), ""), ordner.datei(d)),
+                                     GroessteLesbareDatei + 1);
+    }
+    FakeSitzung q;
+    q.raum.m.LeererRaum();
+    q.text = "VOR";
+    EXPECT_FALSE(SaveSitzung(pfad, q));
+    EXPECT_FALSE(SaveFormPositionen(pfad, FensterPositionen{}));
+    for (const std::string& d : dateien)
+        EXPECT_EQ(std::filesystem::file_size(ordner.datei(d)), GroessteLesbareDatei + 1) << d;
+
+    // A file without read permission, next to one that is fine.
+    test::TempOrdner zweiter;
+    const std::string p2 = zweiter.pfad();
+    test::SchreibeAlles(zweiter.datei("LastProgramm.Dat"), "geheim\r\n");
+    std::filesystem::permissions(zweiter.datei("LastProgramm.Dat"), std::filesystem::perms::owner_write);
+    std::filesystem::permissions(p2, std::filesystem::perms::all);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        if (geteuid() == 0) {
+            if (chown(zweiter.datei("LastProgramm.Dat").c_str(), 65534, 65534) != 0 || setgroups(0, nullptr) != 0 ||
+                setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+        }
+        FakeSitzung k;
+        k.raum.m.LeererRaum();
+        k.text = "VOR";
+        SaveSitzung(p2, k);
+        _exit(DateiVorhanden(p2 + "LastRaum.Dat") ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(test::LeseAlles(zweiter.datei("LastProgramm.Dat")), "geheim\r\n");
 }
 
 TEST_F(Letzterstand, SitzungInNichtSchreibbaremOrdnerMeldetNichts) {

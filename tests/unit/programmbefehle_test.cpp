@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 
 namespace rudo {
@@ -112,6 +113,17 @@ TEST_F(Programmbefehl, SpeichernScheitertMeldetUndFragtNachNeuemNamen) {
     EXPECT_EQ(dialog.aufrufe, (std::vector<std::string>{"save"}));
     EXPECT_EQ(datei, pfad);
     EXPECT_EQ(test::LeseAlles(pfad), ":START\r\nVOR\r\n");
+}
+
+// A text that would make a file larger than the system reads is not saved:
+// the old file stays, and the user is told as for any failed save.
+TEST_F(Programmbefehl, ZuGrossFuerDasLesenWirdNichtGespeichert) {
+    datei = ordner.datei("gross.programm");
+    test::SchreibeAlles(datei, "alt\r\n");
+    text = std::string(GroessteLesbareDatei - 1, 'x');
+    befehle.Speichern();
+    EXPECT_EQ(meldungen.gezeigt, (std::vector<test::Meldung>{{SpeicherFehler, "Fehler"}}));
+    EXPECT_EQ(test::LeseAlles(datei), "alt\r\n");
 }
 
 TEST_F(Programmbefehl, SpeichernScheitertUndDialogAbgebrochenBehaeltPfad) {

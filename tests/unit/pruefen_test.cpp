@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sys/stat.h>
 #include <sstream>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "Befehlszeile.h"
 #include "Pruefung.h"
@@ -273,14 +277,24 @@ TEST_F(Befehl, AufrufUndDateifehler) {
         {"berichtIstOrdner", {"--bericht", ordner.datei("leer"), ordner.datei("r.raum"), ordner.datei("abgabe")},
          "Der Bericht"},
         {"berichtOhneName", {ordner.datei("r.raum"), ordner.datei("abgabe"), "--bericht"}, "--bericht braucht"},
+        {"bildInsLeere", {"--bild", ordner.datei("insleere"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")},
+         "Das Bild"},
+        {"berichtInsLeere", {"--bericht", ordner.datei("insleere"), ordner.datei("r.raum"), ordner.datei("abgabe")},
+         "Der Bericht"},
+        {"berichtImKreis", {"--bericht", ordner.datei("kreis"), ordner.datei("r.raum"), ordner.datei("abgabe")},
+         "Der Bericht"},
     };
+    std::filesystem::create_symlink(ordner.datei("leer/gibtsnicht"), ordner.datei("insleere"));
+    std::filesystem::create_symlink("kreis", ordner.datei("kreis"));
     SchreibeAlles(ordner.datei("alt.png"), "alt");
     std::filesystem::permissions(ordner.datei("alt.png"), std::filesystem::perms::owner_read);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Rufe(f.argumente), 2);
         EXPECT_NE(fehler.str().find(f.meldung), std::string::npos) << fehler.str();
+        EXPECT_EQ(aus.str(), "") << "found before any program runs";
     }
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.datei("leer")));
     // A picture that cannot be written is found before any program runs,
     // and the trial leaves nothing behind.
     Rufe({"--bild", ordner.datei("leer/x.png/"), ordner.datei("r.raum"), ordner.datei("abgabe/a.programm")});
@@ -327,6 +341,141 @@ TEST_F(Befehl, UnlesbareDateienImOrdner) {
     EXPECT_EQ(Rufe({ordner.datei("r.raum"), abgabe + "b.programm"}), 0);
 }
 
+// In a folder the class may write, a pupil's link to a file outside (of
+// the teacher's, readable by the checker) is not followed: it is reported
+// in its place and nothing of the file it points to is run or shown.
+TEST_F(Befehl, FremderVerweisInDerAbgabe) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give a link to another user";
+    }
+    namespace fs = std::filesystem;
+    const std::string abgabe = ordner.datei("abgabe/");
+    fs::permissions(abgabe, fs::perms::all);
+    SchreibeAlles(ordner.datei("geheim.programm"), LeseAlles(abgabe + "b.programm"));
+    fs::create_symlink(ordner.datei("geheim.programm"), abgabe + "c.programm");
+    ASSERT_EQ(::lchown((abgabe + "c.programm").c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Rufe({ordner.datei("r.raum"), ordner.datei("abgabe")}), 2);
+    EXPECT_EQ(Zeilen(aus.str()),
+              (std::vector<std::string>{Wand, "a.programm: Ziel nicht erreicht", Ziel, "b.programm: Ziel erreicht",
+                                        "c.programm: nicht lesbar (Verweis eines anderen Benutzers)",
+                                        "3 Programme, 1 erreicht, 2 nicht erreicht (davon 1 nicht lesbar)"}));
+}
+
+// A picture or a report aimed at a link another user put into a folder the
+// class may write is refused before any program runs; the file the link
+// points to stays as it was, and the link too.
+TEST_F(Befehl, ZielUeberFremdenVerweis) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give a link to another user";
+    }
+    namespace fs = std::filesystem;
+    const std::string geteilt = ordner.datei("geteilt/");
+    fs::create_directory(geteilt);
+    fs::permissions(geteilt, fs::perms::all);
+    SchreibeAlles(ordner.datei("fremd.html"), "bleibt");
+    fs::create_symlink(ordner.datei("fremd.html"), geteilt + "ziel");
+    ASSERT_EQ(::lchown((geteilt + "ziel").c_str(), 65534, 65534), 0);
+    for (const char* option : {"--bild", "--bericht"}) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(Rufe({option, geteilt + "ziel", ordner.datei("r.raum"), ordner.datei("abgabe/b.programm")}), 2);
+        EXPECT_EQ(aus.str(), "");
+        EXPECT_NE(fehler.str().find("kann nicht geschrieben werden"), std::string::npos) << fehler.str();
+        EXPECT_EQ(LeseAlles(ordner.datei("fremd.html")), "bleibt");
+        EXPECT_TRUE(fs::is_symlink(geteilt + "ziel"));
+    }
+}
+
+// A name used twice marks the whole second name: of a name of megabytes,
+// every output quotes only the first LaengsterAuszug characters, says that
+// it cut them, and stays small.
+TEST_F(Befehl, LangeMarkierungWirdGekuerzt) {
+    for (const std::size_t laenge : {pruefen::LaengsterAuszug, pruefen::LaengsterAuszug + 1, std::size_t{3000000}}) {
+        SCOPED_TRACE(laenge);
+        const std::string name(laenge, 'a');
+        const std::string datei = ordner.datei("abgabe/doppelt.programm");
+        SchreibeAlles(datei, Programm({":VARIABLEN", name, name, ":START"}));
+        const bool gekuerzt = laenge > pruefen::LaengsterAuszug;
+        const std::string auszug(std::min(laenge, pruefen::LaengsterAuszug), 'a');
+
+        const std::string bericht = ordner.datei("bericht.html");
+        EXPECT_EQ(Rufe({"--bericht", bericht, ordner.datei("r.raum"), datei}), 1);
+        const std::string stelle = "  Zeile 3, Zeichen 1\u2013" + std::to_string(laenge) + ": \"" + auszug + "\"" +
+                                   (gekuerzt ? " (gekürzt)" : "");
+        EXPECT_EQ(Zeilen(aus.str()).at(1), stelle);
+        EXPECT_LT(aus.str().size(), 1000u);
+        const std::string html = LeseAlles(bericht);
+        EXPECT_NE(html.find("<code>" + auszug + "</code>" + (gekuerzt ? " (gekürzt)" : "") + "</li>"), std::string::npos);
+        EXPECT_LT(html.size(), 100000u);
+
+        EXPECT_EQ(Rufe({"--json", ordner.datei("r.raum"), datei}), 1);
+        EXPECT_LT(aus.str().size(), 5000u);
+        const auto j = nlohmann::json::parse(aus.str());
+        const auto& m = j.at("programme").at(0).at("meldungen").at(0);
+        EXPECT_EQ(m.at("markiert"), auszug);
+        EXPECT_EQ(m.at("bis"), laenge);
+        EXPECT_EQ(m.contains("gekuerzt"), gekuerzt);
+        if (gekuerzt) {
+            EXPECT_EQ(m.at("gekuerzt"), true);
+        }
+    }
+}
+
+// The output as the checker writes it: once `merkmal` has been written, the
+// folder is changed (before the next program is read).
+class Beobachter : public std::stringbuf {
+public:
+    Beobachter(std::string merkmal, std::function<void()> tu) : merkmal_(std::move(merkmal)), tu_(std::move(tu)) {}
+
+protected:
+    int sync() override {
+        Sieh();
+        return 0;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const std::streamsize r = std::stringbuf::xsputn(s, n);
+        Sieh();
+        return r;
+    }
+    int_type overflow(int_type c) override {
+        const int_type r = std::stringbuf::overflow(c);
+        Sieh();
+        return r;
+    }
+
+private:
+    void Sieh() {
+        if (tu_ && str().find(merkmal_) != std::string::npos) {
+            tu_();
+            tu_ = nullptr;
+        }
+    }
+    std::string merkmal_;
+    std::function<void()> tu_;
+};
+
+// Each program's result is written as soon as its run has ended, in the
+// text lines and in the JSON document alike: a program file changed after
+// the first result has appeared is read in its changed form.
+TEST_F(Befehl, ErgebnisseSobaldSieFeststehen) {
+    const std::string abgabe = ordner.datei("abgabe/");
+    const std::string ziel = LeseAlles(abgabe + "b.programm");
+    const struct {
+        const char* option;
+        const char* merkmal;
+        const char* erreichtB;
+    } faelle[] = {{"--protokoll", "a.programm: Ziel nicht erreicht\n", "b.programm: Ziel erreicht"},
+                  {"--json", "\"datei\": \"a.programm\"", "\"erreicht\": true"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.option);
+        SchreibeAlles(abgabe + "b.programm", LeseAlles(abgabe + "a.programm"));
+        Beobachter puffer(f.merkmal, [&] { SchreibeAlles(abgabe + "b.programm", ziel); });
+        std::ostream beobachtet(&puffer);
+        std::ostringstream f2;
+        EXPECT_EQ(pruefen::Hauptprogramm({f.option, ordner.datei("r.raum"), ordner.datei("abgabe")}, beobachtet, f2), 1);
+        EXPECT_NE(puffer.str().find(f.erreichtB), std::string::npos) << puffer.str();
+    }
+}
+
 // Three rooms chained by their goals, made in one folder and then moved to
 // another: the chain still runs through, by absolute and by relative names.
 TEST_F(Befehl, RaumketteNachDemKopieren) {
@@ -369,7 +518,16 @@ TEST(Ausgabe, EinzeiligeNamenUndMeldungen) {
         {"T\xC3\xBCr1 \xE2\x80\x9E\xE2\x80\x9C", "T\xC3\xBCr1 \xE2\x80\x9E\xE2\x80\x9C"},  // kept as it is
         {"\xC2\x85next", "\\u0085next"},       // NEL, a line break to some terminals
         {"\xFF\xE6\x97", "\\xff\\xe6\\x97"},  // not UTF-8: a bad byte, a cut sequence
-        {"C:\\Rudo\\raum.raum", "C:\\Rudo\\raum.raum"},
+        // A backslash is doubled: a name with a backslash and an n no
+        // longer prints like one with a line break.
+        {"C:\\Rudo\\raum.raum", "C:\\\\Rudo\\\\raum.raum"},
+        {"a\\nb", "a\\\\nb"},
+        {"\\x41", "\\\\x41"},
+        // Bidirectional controls, which reorder what a terminal shows: the
+        // first and last of both ranges, and their neighbours kept.
+        {"a\xE2\x80\xAA" "b\xE2\x80\xAE" "c", "a\\u202ab\\u202ec"},
+        {"\xE2\x81\xA6x\xE2\x81\xA9", "\\u2066x\\u2069"},
+        {"\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
     };
     for (const auto& [ein, aus] : faelle) EXPECT_EQ(pruefen::Einzeilig(ein), aus) << ein;
 }

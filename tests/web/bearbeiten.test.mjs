@@ -115,23 +115,23 @@ describe("goal dialog", () => {
 
   test("opens on the default goal; the bars move the preview and the labels", async () => {
     await oeffne();
-    assert.equal(await seite.isChecked("#Check1"), true);
-    assert.equal(await seite.isChecked("#Check2"), true);
-    assert.equal(await seite.isChecked("#Check3"), false);
+    assert.equal(await seite.isChecked("#ZielCheck1"), true);
+    assert.equal(await seite.isChecked("#ZielCheck2"), true);
+    assert.equal(await seite.isChecked("#ZielCheck3"), false);
     assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=19");
     assert.equal(await seite.textContent("#ZielLabel2"), "1");
     for (const [x, y] of [[19, 19], [0, 19], [7, 3]]) {
-      await setze("HScroll1Ziel", x);
-      await setze("VScroll1", y);
+      await setze("ZielHScroll1", x);
+      await setze("ZielVScroll1", y);
       assert.equal(await seite.textContent("#ZielLabel1"), `X=${x} Y=${y}`);
-      const schwarz = await seite.$eval("#Picture1", (c) => {
+      const schwarz = await seite.$eval("#ZielPicture1", (c) => {
         const d = c.getContext("2d").getImageData(0, 0, 80, 80).data, aus = [];
         for (let i = 0; i < 6400; ++i) if (d[4 * i] === 0) aus.push([i % 80, Math.floor(i / 80)]);
         return [aus.length, aus[0], aus[aus.length - 1]];
       });
       assert.deepEqual(schwarz, [16, [4 * x, 4 * y], [4 * x + 3, 4 * y + 3]]);
     }
-    await setze("HScroll2", 399);
+    await setze("ZielHScroll2", 399);
     assert.equal(await seite.textContent("#ZielLabel2"), "399");
     await seite.click("#ZielCommand3");  // Abbrechen: nothing stored
     await oeffne();
@@ -150,7 +150,7 @@ describe("goal dialog", () => {
   for (const f of Faelle) {
     test(`OK refuses: ${f.name}`, async () => {
       await oeffne();
-      for (const [n, an] of [[1, f.check1], [2, f.check2], [3, f.check3]]) await seite.setChecked(`#Check${n}`, an);
+      for (const [n, an] of [[1, f.check1], [2, f.check2], [3, f.check3]]) await seite.setChecked(`#ZielCheck${n}`, an);
       await ok();
       assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: f.meldung });
       await bestaetige(seite);
@@ -165,7 +165,7 @@ describe("goal dialog", () => {
     // A goal outside the bars' ranges shows at the bars' ends.
     assert.equal(await seite.textContent("#ZielLabel1"), "X=19 Y=3");
     assert.equal(await seite.textContent("#ZielLabel2"), "399");
-    assert.equal(await seite.inputValue("#Text1Ziel"), "/nirgends/zwei.raum");
+    assert.equal(await seite.inputValue("#ZielText1"), "/nirgends/zwei.raum");
     await ok();
     assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: "Die angegebe Datei wurde nicht gefunden." });
     await bestaetige(seite);
@@ -173,10 +173,10 @@ describe("goal dialog", () => {
     const [wahl1] = await Promise.all([seite.waitForEvent("filechooser"), seite.click("#ZielCommand1")]);
     await wahl1.setFiles([]);
     await seite.waitForFunction(() => document.body.dataset.beschaeftigt !== "1");
-    assert.equal(await seite.inputValue("#Text1Ziel"), "/nirgends/zwei.raum");
+    assert.equal(await seite.inputValue("#ZielText1"), "/nirgends/zwei.raum");
     const [wahl] = await Promise.all([seite.waitForEvent("filechooser"), seite.click("#ZielCommand1")]);
     await wahl.setFiles(path.join(Quellen, "examples/beispiel.raum"));
-    await seite.waitForFunction(() => document.getElementById("Text1Ziel").value === "/Dateien/beispiel.raum");
+    await seite.waitForFunction(() => document.getElementById("ZielText1").value === "/Dateien/beispiel.raum");
     await ok();
     await seite.waitForSelector("#ZielDefination", { state: "hidden" });
     const zeilen = (await speichernAls(seite, "ziel.raum")).toString("latin1").split("\r\n");
@@ -186,11 +186,11 @@ describe("goal dialog", () => {
 
   test("OK stores what the controls show; the file box is kept with its check box off", async () => {
     await oeffne();
-    await setze("HScroll1Ziel", 4);
-    await setze("VScroll1", 0);
-    await setze("HScroll2", 0);
-    await seite.setChecked("#Check1", false);
-    await seite.setChecked("#Check3", false);
+    await setze("ZielHScroll1", 4);
+    await setze("ZielVScroll1", 0);
+    await setze("ZielHScroll2", 0);
+    await seite.setChecked("#ZielCheck1", false);
+    await seite.setChecked("#ZielCheck3", false);
     await ok();
     await seite.waitForSelector("#ZielDefination", { state: "hidden" });
     const zeilen = (await speichernAls(seite, "ziel2.raum")).toString("latin1").split("\r\n");

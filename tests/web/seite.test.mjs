@@ -75,6 +75,43 @@ describe("a parse error", () => {
   }
 });
 
+test("arrays live in the page's memory as the desktop's scratch files, with the same limits", async () => {
+  const seite = await neueSeite(browser);
+  await setzeGeschwindigkeit(seite, 100);
+  await menue(seite, "M2", "RaumNeu");
+  await warteRuhe(seite);
+  const raum = path.join(Beispiele, "beispiel.raum");
+  const faelle = [
+    ":VARIABLEN\nfeld(3,2)\nb(100,100)\n:START\nvor\n",
+    ":VARIABLEN\nfeld(101)\n:START\nvor\n",
+    ":VARIABLEN\nfeld(2,2,2,2)\n:START\nvor\n",
+  ];
+  await ladeUeberDialog(seite, "M2", "RaumLaden", raum);
+  for (const programm of faelle) {
+    const erwartet = pruefeJson(raum, datei("array.programm", cp1252(programm))).programme[0].meldungen
+      .map(({ titel, text }) => ({ titel, text }));
+    await tippe(seite, programm);
+    await seite.click("#Command1");
+    assert.deepEqual(await meldungenBisStopp(seite), erwartet, programm);
+  }
+  assert.deepEqual(seite.fehler, []);
+  await seite.context().close();
+});
+
+test("a file dropped on the page loads as Laden would", async () => {
+  const seite = await neueSeite(browser);
+  const bytes = [...readFileSync(path.join(Aufgabenordner, "02-abbiegen/loesung.programm"))];
+  await seite.evaluate((b) => {
+    const d = new DataTransfer();
+    d.items.add(new File([new Uint8Array(b)], "gezogen.programm"));
+    document.getElementById("Text1").dispatchEvent(new DragEvent("drop", { dataTransfer: d, bubbles: true, cancelable: true }));
+  }, bytes);
+  await seite.waitForFunction(() => document.getElementById("ProgrammTitel").textContent.includes("gezogen"));
+  assert.equal(await seite.textContent("#ProgrammTitel"), 'Editor - "/Dateien/gezogen.programm"');
+  assert.equal((await editorText(seite)).replace(/\n/g, "\r\n") + "\r\n", Buffer.from(bytes).toString("latin1"));
+  await seite.context().close();
+});
+
 test("the canvas shows the checker's picture while the wall message is open, and the room put back after OK", async () => {
   const seite = await neueSeite(browser);
   const raum = path.join(Beispiele, "beispiel.raum"), programm = path.join(Beispiele, "programme/wand.programm");
@@ -229,6 +266,44 @@ test("edit mode: tiles, walls and the robot with the mouse; the saved room is wh
   assert.ok((await leinwand(seite)).equals(leer), "leaving edit mode brings back LastRaum.Dat");
   assert.equal(await seite.textContent("#Label1"), "42");
   assert.equal(await seite.textContent("#Label3"), "0");
+  await seite.context().close();
+});
+
+test("Ziel definieren: the checks of OK, and a goal set there ends a run", async () => {
+  const seite = await neueSeite(browser);
+  await setzeGeschwindigkeit(seite, 100);
+  await menue(seite, "M2", "RaumNeu");
+  await warteRuhe(seite);
+  await menue(seite, "M1", "UmgebungZiel");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=19");
+  await seite.uncheck("#ZielCheck1");
+  await seite.uncheck("#ZielCheck2");
+  await seite.click("#ZielCommand2");
+  assert.deepEqual(await offeneMeldung(seite),
+    { titel: "Fehler", text: "Es muß mindestens ein Ziel definiert werden (entweder Standort oder Punkte)." });
+  await bestaetige(seite);
+  await seite.check("#ZielCheck3");
+  await seite.check("#ZielCheck1");
+  await seite.click("#ZielCommand2");
+  assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: "Sie müssen eine Datei angeben." });
+  await bestaetige(seite);
+  assert.equal(await seite.isVisible("#ZielDefination"), true, "the dialog stays open");
+  await seite.uncheck("#ZielCheck3");
+  await seite.fill("#ZielVScroll1", "17");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=17");
+  await seite.click("#ZielCommand2");
+  await warteRuhe(seite);
+  assert.equal(await seite.isVisible("#ZielDefination"), false);
+  await tippe(seite, ":VARIABLEN\n:START\nvor\nvor\nvor\n");
+  await seite.click("#Command1");
+  assert.deepEqual(await meldungenBisStopp(seite), [{ titel: "Hinweis", text: "Rudo hat das Ziel ereicht!" }]);
+  // Abbrechen keeps the goal as it was.
+  await menue(seite, "M1", "UmgebungZiel");
+  await seite.fill("#ZielVScroll1", "3");
+  await seite.click("#ZielCommand3");
+  await menue(seite, "M1", "UmgebungZiel");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=17");
+  await seite.keyboard.press("Escape");
   await seite.context().close();
 });
 

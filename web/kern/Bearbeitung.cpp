@@ -160,7 +160,7 @@ EMSCRIPTEN_KEEPALIVE void rudo_ziel_durchsuchen() {
     rudo::seite::Bearbeitung* b = Jetzt();
     if (!b || !b->ziel) return;
     std::string pfad = b->ziel->Text1();
-    if (b->teile.raumwahl.ShowOpen(pfad)) b->ziel->SetzeText1(pfad);
+    if (b->teile.commonDialog1.ShowOpen(pfad)) b->ziel->SetzeText1(pfad);
 }
 
 // "OK": stored and closed, or the first failing check's message and the

@@ -239,8 +239,8 @@ public:
             if (b[i]) bits |= 1 << i;
         js_modus(bits);
     }
-    // The editor is read-only while locked, so nothing is undone from the copy.
-    void SichereProgrammtext(const std::string& text) override { kopie_ = text; }
+    // The editor is read-only while locked: no change needs undoing from a copy.
+    void SichereProgrammtext(const std::string&) override {}
     bool SaveSitzung() override { return Sitzung && Sitzung(); }
     int32_t Geschwindigkeit() override { return js_geschwindigkeit(); }
     void SetzeLabel1(const std::string& text) override {
@@ -252,7 +252,6 @@ public:
     const std::string& Label1() const { return label1_; }
 
 private:
-    std::string kopie_;
     std::string label1_ = "0";
 };
 
@@ -400,8 +399,9 @@ private:
     Bearbeitungspalette palette_;
     Raumbearbeitung bearbeitung_;
     std::string geschwindigkeitBeiseite_;
-    Dateifenster raumwahl_{0, modul_.RaumDatei};
-    Seitenteile teile_{modul_, raum_, interpreter_, meldungen_, flaeche_, bilder_, raumwahl_,
+    std::string zielDatei_;  // the goal dialog's file dialog keeps no current file
+    Dateifenster commonDialog1_{0, zielDatei_};
+    Seitenteile teile_{modul_, raum_, interpreter_, meldungen_, flaeche_, bilder_, commonDialog1_,
                        [this] { return bedienung_.Label1(); },
                        [this](int32_t wert) { Geschwindigkeit(wert); }};
 };

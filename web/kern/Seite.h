@@ -22,7 +22,7 @@ struct Seitenteile {
     Meldungen& meldungen;
     Zellmaler& maler;       // the canvas
     Raumbilder& bilder;     // the sprites the canvas draws with
-    Dateidialog& raumwahl;  // the open dialog for a room file
+    Dateidialog& commonDialog1;  // the goal dialog's open dialog for a room file
     std::function<std::string()> geschwindigkeitText;  // the panel's Label1
     std::function<void(int32_t)> geschwindigkeit;      // the speed bar set
 };

@@ -21,7 +21,6 @@ let modusBits = 0;
 let bildDaten = null, bildAdresse = 0;
 const geoeffnet = new Set();  // files the picker put into the file system during a call
 const leinwand = $("Feld").getContext("2d");
-const editor = new Programmeditor($("Text1"), () => spaeterSichern());
 
 // --- What the core asks of the page -----------------------------------------
 const seite = {
@@ -106,10 +105,16 @@ function zeigeBild() {
   leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
 }
 
+// The core compiles in the background while the page builds its editor;
+// it starts only once this page may be RUDO (see einzigeSeite).
+const kernGeladen = RudoKern({ seite });
+const editor = new Programmeditor($("Text1"), () => spaeterSichern());
+
 // --- Calls into the core ------------------------------------------------------
 // One at a time: while one waits for a box, nothing else enters the core
 // (a tick then does nothing, as the desktop's guard has it).
-async function rufe(name, typen = [], werte = []) {
+let ergebnis;  // what the last call returned
+async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   if (beschaeftigt || !kern) return false;
   beschaeftigt = true;
   // A tick marks the page busy only when it opens a box (most ticks are
@@ -118,7 +123,7 @@ async function rufe(name, typen = [], werte = []) {
   const anfang = Date.now();
   geoeffnet.clear();
   try {
-    await kern.ccall(name, null, typen, werte, { async: true });
+    ergebnis = await kern.ccall(name, rueckgabe, typen, werte, { async: true });
   } finally {
     beschaeftigt = false;
     if (document.body.dataset.beschaeftigt !== "0") document.body.dataset.beschaeftigt = "0";
@@ -411,7 +416,7 @@ async function starte() {
     return;
   }
   performance.mark("rudo-eine-seite");
-  kern = await RudoKern({ seite });
+  kern = await kernGeladen;
   performance.mark("rudo-kern-geladen");
   let gespeichert = {};
   try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }

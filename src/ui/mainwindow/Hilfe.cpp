@@ -140,8 +140,19 @@ void UeberRudo(QWidget* eltern) {
         QStringLiteral("<h3>RUDO %1</h3>"
                        "<p>Eine Lernumgebung zum Programmieren: Du schreibst ein Programm, und der "
                        "Roboter RUDO führt es in seinem Raum Zeile für Zeile aus.</p>"
-                       "<p>Lizenz: %2</p>")
-            .arg(QString::fromLatin1(RudoVersion), QString::fromLatin1(RudoLizenz)));
+                       "<p>%3</p>"
+                       "<p>Lizenz: %2</p>"
+                       "<p>RUDO ist freie Software. Sie können es unter den Bedingungen der GNU General "
+                       "Public License, wie von der Free Software Foundation veröffentlicht, weitergeben "
+                       "und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) "
+                       "jeder neueren Version.</p>"
+                       "<p>RUDO wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE "
+                       "IRGENDEINE GARANTIE, sogar ohne die implizite Garantie der MARKTREIFE oder der "
+                       "VERWENDBARKEIT FÜR EINEN BESTIMMTEN ZWECK. Einzelheiten stehen in der GNU "
+                       "General Public License, die RUDO beiliegt (COPYING); sonst siehe "
+                       "https://www.gnu.org/licenses/.</p>")
+            .arg(QString::fromLatin1(RudoVersion), QString::fromUtf8(RudoLizenz),
+                 QString::fromUtf8(RudoCopyright)));
 }
 
 } // namespace rudo

@@ -7,6 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QIcon>
+#include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <QTimer>
 #include <QLabel>
 #include <QScreen>
@@ -15,7 +20,9 @@
 #include <cstring>
 #include <cstdio>
 #include <QThreadPool>
+#include <memory>
 #include <string>
+#include <xcb/xcb.h>
 
 #include "app/Datenordner.h"
 #include "grund/Dateien.h"
@@ -51,6 +58,7 @@ const char* const Aufruf =
     "Eine Datei *.raum wird nach dem Start als Raum geladen, eine Datei *.programm\n"
     "als Programm.\n"
     "\n"
+    "Optionen:\n"
     "  -h, --help     diese Hilfe zeigen und beenden\n"
     "      --version  die Version zeigen und beenden\n"
     "\n"
@@ -70,12 +78,66 @@ int Auskunft(int argc, char** argv) {
             return 0;
         }
         if (!std::strcmp(argv[i], "--version")) {
-            std::printf("rudo %s\n", RudoVersion);
+            std::printf("rudo %s\n%s", RudoVersion, RudoLizenzZeilen);
             return 0;
         }
     }
     return -1;
 }
+
+// RUDO's robot for every window: the icons installed beside the program
+// (PREFIX/bin/rudo, PREFIX/share/icons/hicolor), else those of the icon
+// theme, which finds them under /usr and /usr/local.
+QIcon RudoSymbol() {
+    const QString hicolor = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/");
+    QIcon symbol;
+    for (const char* groesse : {"16x16", "22x22", "32x32", "48x48", "64x64", "128x128"}) {
+        const QString datei = hicolor + QLatin1String(groesse) + QStringLiteral("/apps/rudo.png");
+        if (QFileInfo::exists(datei)) symbol.addFile(datei);
+    }
+    return symbol.isNull() ? QIcon::fromTheme(QStringLiteral("rudo")) : symbol;
+}
+
+const char* const DesktopId = "de.rudo.rudo";
+
+// On X11 Qt names RUDO to the desktop only through WM_CLASS ("rudo", the
+// desktop entry's StartupWMClass). KDE finds a window's launcher by
+// _KDE_NET_WM_DESKTOP_FILE, GNOME by _GTK_APPLICATION_ID: every window gets
+// both the moment it is made.
+class DesktopEintragSetzen : public QObject {
+public:
+    explicit DesktopEintragSetzen(xcb_connection_t* c) : c_(c) {
+        for (auto& [name, atom] : {std::pair<const char*, xcb_atom_t*>{"_KDE_NET_WM_DESKTOP_FILE", &kde_},
+                                   {"_GTK_APPLICATION_ID", &gtk_}, {"UTF8_STRING", &utf8_}}) {
+            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> antwort(
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name),
+                                      nullptr),
+                &std::free);
+            *atom = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated) {
+            if (auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && utf8_ != XCB_ATOM_NONE) {
+                const auto fenster = static_cast<xcb_window_t>(w->winId());
+                const auto laenge = static_cast<uint32_t>(std::strlen(DesktopId));
+                for (xcb_atom_t atom : {kde_, gtk_})
+                    if (atom != XCB_ATOM_NONE)
+                        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, fenster, atom, utf8_, 8, laenge, DesktopId);
+                xcb_flush(c_);
+            }
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_atom_t kde_ = XCB_ATOM_NONE, gtk_ = XCB_ATOM_NONE, utf8_ = XCB_ATOM_NONE;
+};
 
 Maustaste AlsMaustaste(Qt::MouseButton knopf) {
     switch (knopf) {
@@ -343,6 +405,15 @@ int Main(int argc, char** argv) {
     // pixels costs less than the wait.
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    // The desktop entry's id: docks and task bars group RUDO's windows under
+    // its launcher (X11 and Wayland).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopId));
+    QApplication::setWindowIcon(RudoSymbol());
+    std::unique_ptr<DesktopEintragSetzen> desktopEintrag;
+    if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection()) {
+        desktopEintrag = std::make_unique<DesktopEintragSetzen>(x11->connection());
+        app.installEventFilter(desktopEintrag.get());
+    }
     // Qt spreads tall gradient fills (a scroll bar's first paint) over pooled
     // threads, one per core, that then idle for half a minute; the windows
     // here are small, so one helper thread is plenty.

@@ -185,7 +185,10 @@ private slots:
         test::Aktion(form, "HilfeÜber")->trigger();
         QCOMPARE(titel, QString::fromUtf8("Über RUDO"));
         QVERIFY(text.contains(QStringLiteral("RUDO ") + QString::fromLatin1(RudoVersion)));
-        QVERIFY(text.contains(QString::fromLatin1(RudoLizenz)));
+        QVERIFY(text.contains(QString::fromUtf8(RudoLizenz)));
+        QVERIFY(text.contains(QString::fromUtf8("Version 3 oder später (GPL-3.0-or-later)")));
+        QVERIFY(text.contains(QStringLiteral("Copyright 2026 Die RUDO-Entwickler")));
+        QVERIFY(text.contains(QStringLiteral("OHNE IRGENDEINE GARANTIE")));
         QVERIFY(meldungen.gezeigt.empty());
 
         // The exit closes the help with the main window.

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The set-up scripts: installiere (scripts/pakete.sh) installs only what is
+# missing, waits for another package manager's lock instead of failing, and
+# gives up at once on any other failure; and the build scripts/run.sh makes
+# needs none of the test and packaging tools.
+set -uo pipefail
+QUELLE=$(cd "$(dirname "$0")/.." && pwd)
+. "$(dirname "$0")/pakethilfen.sh"
+
+# Stand-ins for apt-get, dpkg-query and sudo: dpkg-query knows "da" as
+# installed; apt-get logs each call and fails `update` with a lock message as
+# often as $ARBEIT/gesperrt says, or with $ARBEIT/kaputt's message.
+mkdir -p "$ARBEIT/bin"
+cat >"$ARBEIT/bin/dpkg-query" <<'SH'
+#!/bin/sh
+[ "$3" = da ] && printf 'install ok installed'
+exit 0
+SH
+cat >"$ARBEIT/bin/apt-get" <<SH
+#!/bin/sh
+echo "\$*" >>"$ARBEIT/aufrufe"
+case "\$*" in *update*)
+  if [ -s "$ARBEIT/kaputt" ]; then cat "$ARBEIT/kaputt" >&2; exit 100; fi
+  n=\$(cat "$ARBEIT/gesperrt" 2>/dev/null || echo 0)
+  if [ "\$n" -gt 0 ]; then echo \$((n - 1)) >"$ARBEIT/gesperrt"
+    echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4711 (apt-get)" >&2; exit 100; fi ;;
+esac
+exit 0
+SH
+printf '#!/bin/sh\nexec "$@"\n' >"$ARBEIT/bin/sudo"
+chmod +x "$ARBEIT"/bin/*
+lauf() {  # installiere with the stand-ins; the calls land in $ARBEIT/aufrufe
+  : >"$ARBEIT/aufrufe"
+  PATH="$ARBEIT/bin:$PATH" RUDO_APT_PAUSE=0 bash -c '. "$1/scripts/pakete.sh"; shift; installiere "$@"' _ "$QUELLE" "$@" \
+    >"$ARBEIT/lauf.log" 2>&1
+}
+
+lauf da
+pruefe "nothing missing: apt-get is not called" bash -c "[ $? -eq 0 ] && [ ! -s '$ARBEIT/aufrufe' ]"
+
+echo 2 >"$ARBEIT/gesperrt"
+lauf da fehlt
+status=$?
+pruefe "the lists locked twice: installs once they are free" test "$status" -eq 0
+pruefe "  apt-get update tried three times, each waiting for dpkg's lock" \
+  test "$(grep -cxF -- '-o DPkg::Lock::Timeout=600 update' "$ARBEIT/aufrufe")" -eq 3
+pruefe "  then installs only what is missing, waiting for dpkg's lock" \
+  test "$(grep -v update "$ARBEIT/aufrufe")" = "-o DPkg::Lock::Timeout=600 install -y fehlt"
+
+echo "E: Failed to fetch http://deb.debian.org/debian/dists/bookworm/InRelease" >"$ARBEIT/kaputt"
+lauf fehlt
+status=$?
+pruefe "another failure of apt-get update: gives up at once and says why" \
+  bash -c "[ $status -ne 0 ] && [ \$(wc -l <'$ARBEIT/aufrufe') -eq 1 ] && grep -q 'Failed to fetch' '$ARBEIT/lauf.log'"
+rm -f "$ARBEIT/kaputt"
+
+# The configuration scripts/run.sh makes looks for none of the test and
+# packaging tools, and still has the program.
+cmake -S "$QUELLE" -B "$ARBEIT/bau" -G Ninja -DRUDO_TESTS=OFF -DRUDO_BENCH=OFF -DRUDO_PAKET=OFF >"$ARBEIT/cmake.log" 2>&1
+pruefe "the run.sh configuration configures" test $? -eq 0
+pruefe "  without GoogleTest, benchmark, help2man or rsvg-convert" \
+  bash -c "! grep -iE '^(GTest|GTEST|benchmark|RUDO_HELP2MAN|RUDO_RSVG_CONVERT|RUDO_GZIP)[_A-Za-z]*:' '$ARBEIT/bau/CMakeCache.txt'"
+pruefe "  with the targets run.sh builds" \
+  bash -c "ninja -C '$ARBEIT/bau' -t targets all | grep -qE '^(rudo|rudo_bilder|rudo_aufgaben):' &&
+           [ \$(ninja -C '$ARBEIT/bau' -t targets all | grep -cE '^(rudo|rudo_bilder|rudo_aufgaben):') -eq 3 ]"
+exit $FEHLER
