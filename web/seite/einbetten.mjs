@@ -6,4 +6,6 @@ import { readFileSync, writeFileSync } from "node:fs";
 
 const [ziel, name, ...teile] = process.argv.slice(2);
 const text = teile.map((t) => readFileSync(t, "utf8")).join("\n;\n");
-writeFileSync(ziel, `// SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler\n// SPDX-License-Identifier: GPL-3.0-or-later\nvar ${name} = ${JSON.stringify(text)};\n`);
+// The joined file carries the licence of its parts.
+const kopf = ["FileCopyrightText: 2026 Die RUDO-Entwickler", "License-Identifier: GPL-3.0-or-later"].map((z) => `// SPDX-${z}\n`).join("");
+writeFileSync(ziel, `${kopf}var ${name} = ${JSON.stringify(text)};\n`);
