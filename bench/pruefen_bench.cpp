@@ -138,13 +138,13 @@ std::vector<std::string> Klasse(std::vector<std::string> optionen) {
     return optionen;
 }
 void KlasseText(benchmark::State& state) { EinStart(state, RUDO_PRUEFEN, 1, Klasse({})); }
-BENCHMARK(KlasseText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(KlasseText)->Unit(benchmark::kMillisecond)->Iterations(1);
 void KlasseJson(benchmark::State& state) { EinStart(state, RUDO_PRUEFEN, 1, Klasse({"--json"})); }
-BENCHMARK(KlasseJson)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(KlasseJson)->Unit(benchmark::kMillisecond)->Iterations(1);
 void KlasseBericht(benchmark::State& state) {
     EinStart(state, RUDO_PRUEFEN, 1, Klasse({"--bericht", Dateien().ordner + "klasse.html"}));
 }
-BENCHMARK(KlasseBericht)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(KlasseBericht)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The whole check in this process: reading, translating, running.
 void Pruefen100x1000ImProzess(benchmark::State& state) {

@@ -41,7 +41,7 @@ baue() {
   local d=$1
   kopie "$d/rudo-1.0.0"
   (cd "$d/rudo-1.0.0" && bash paket/debian_einrichten.sh --betreuer "$TESTBETREUER" "${OPTIONEN[@]}" &&
-   DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b) >"$d/bau.log" 2>&1
+   DEB_BUILD_OPTIONS="nocheck parallel=$(( $(nproc) / 2 + 1 ))" dpkg-buildpackage -us -uc -b) >"$d/bau.log" 2>&1
   local status=$?
   [ $status -eq 0 ] || tail -40 "$d/bau.log"
   # What the build left in the copy is not needed after it (150 MB).

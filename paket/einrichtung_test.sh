@@ -4,7 +4,8 @@
 # The set-up scripts: installiere (scripts/pakete.sh) installs only what is
 # missing, waits for another package manager's lock instead of failing, and
 # gives up at once on any other failure; and the build scripts/run.sh makes
-# needs none of the test and packaging tools.
+# needs none of the test and packaging tools; paket/debian_einrichten.sh
+# writes the distributor's part of debian/ from the options given only.
 set -uo pipefail
 QUELLE=$(cd "$(dirname "$0")/.." && pwd)
 . "$(dirname "$0")/pakethilfen.sh"
@@ -55,6 +56,42 @@ status=$?
 pruefe "another failure of apt-get update: gives up at once and says why" \
   bash -c "[ $status -ne 0 ] && [ \$(wc -l <'$ARBEIT/aufrufe') -eq 1 ] && grep -q 'Failed to fetch' '$ARBEIT/lauf.log'"
 rm -f "$ARBEIT/kaputt"
+
+# paket/debian_einrichten.sh on a copy of what it reads: the maintainer from
+# its option or from DEBFULLNAME/DEBEMAIL, never made up; a field only where
+# its address is given.
+einrichten() {  # einrichten [VAR=value...] -- options: in a fresh copy $ARBEIT/d
+  rm -rf "$ARBEIT/d" && mkdir -p "$ARBEIT/d/paket"
+  cp -r "$QUELLE/debian" "$ARBEIT/d/" && cp "$QUELLE/CMakeLists.txt" "$ARBEIT/d/"
+  cp "$QUELLE/paket/debian_einrichten.sh" "$ARBEIT/d/paket/"
+  rm -f "$ARBEIT/d/debian/control" "$ARBEIT/d/debian/changelog" "$ARBEIT/d/debian/watch"
+  rm -rf "$ARBEIT/d/debian/upstream"
+  local umgebung=()
+  while [ "$1" != -- ]; do umgebung+=("$1"); shift; done
+  shift
+  env -u DEBEMAIL -u DEBFULLNAME "${umgebung[@]}" bash "$ARBEIT/d/paket/debian_einrichten.sh" "$@" >"$ARBEIT/d.log" 2>&1
+}
+einrichten --
+status=$?
+pruefe "debian_einrichten.sh without a maintainer stops and writes nothing" \
+  bash -c "[ $status -eq 2 ] && grep -q -- '--betreuer' '$ARBEIT/d.log' && [ ! -e '$ARBEIT/d/debian/control' ]"
+einrichten -- --betreuer "Ohne Adresse"
+pruefe "  a maintainer without an address is refused" test ! -e "$ARBEIT/d/debian/control"
+einrichten -- --betreuer "A B <a@b.invalid>" --webadresse "nicht eine adresse"
+pruefe "  a web address that is none is refused" test ! -e "$ARBEIT/d/debian/control"
+einrichten DEBFULLNAME="Erika Muster" DEBEMAIL=erika@muster.invalid --
+pruefe "  the maintainer from DEBFULLNAME and DEBEMAIL, only the fields given" \
+  bash -c "cd '$ARBEIT/d' && [ \"\$(dpkg-parsechangelog -S Maintainer)\" = 'Erika Muster <erika@muster.invalid>' ] &&
+    [ \"\$(dpkg-parsechangelog -S Version)\" = 1.0.0-1 ] && grep -qxF 'Maintainer: Erika Muster <erika@muster.invalid>' debian/control &&
+    ! grep -qE '^(Homepage|Vcs-)' debian/control && [ ! -e debian/watch ] && [ ! -e debian/upstream/metadata ] &&
+    [ \"\$(dh_listpackages 2>/dev/null | sort | tr '\n' ' ')\" = 'rudo rudo-pruefen ' ]"
+einrichten -- --betreuer "A B <a@b.invalid>" --webadresse https://rudo.invalid --vcs-git https://rudo.invalid/r.git \
+  --fehlermeldung https://rudo.invalid/f --freigaben https://rudo.invalid/d
+pruefe "  with addresses: Homepage, Vcs-Git, upstream metadata and watch" \
+  bash -c "cd '$ARBEIT/d' && grep -qxF 'Homepage: https://rudo.invalid' debian/control &&
+    grep -qxF 'Vcs-Git: https://rudo.invalid/r.git' debian/control && ! grep -q '^Vcs-Browser' debian/control &&
+    grep -qxF 'Bug-Database: https://rudo.invalid/f' debian/upstream/metadata && grep -q '^https://rudo.invalid/d ' debian/watch &&
+    [ \"\$(dh_listpackages 2>/dev/null | sort | tr '\n' ' ')\" = 'rudo rudo-pruefen ' ]"
 
 # The configuration scripts/run.sh makes looks for none of the test and
 # packaging tools, and still has the program.

@@ -188,12 +188,10 @@ void Bedienung::SetzeLabel1(const std::string& text) { label1_->setText(QtText(t
 
 void Bedienung::StarteTimer(int32_t millisekunden) {
     ausfuehrung_->start(millisekunden);
-    emit TaktGeaendert(true);
 }
 
 void Bedienung::StoppeTimer() {
     ausfuehrung_->stop();
-    emit TaktGeaendert(false);
 }
 
 void Bedienung::SetzeLabel3(const std::string& text) { label3_->setText(QtText(text)); }

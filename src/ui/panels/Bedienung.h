@@ -76,8 +76,6 @@ signals:
     void HauptformFreigabe(bool an);
     void TextSperre(bool an);
     void TextGesichert(const std::string& text);
-    // The run's timer started (true) or stopped (false).
-    void TaktGeaendert(bool laeuft);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

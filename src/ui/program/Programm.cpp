@@ -16,24 +16,17 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
-#include <limits>
 
 #include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
 #include "ui/program/Programmfarben.h"
 #include "ui/program/Programmtextfeld.h"
-#include "ui/program/Rollbalken.h"
 #include "ui/program/Textpositionen.h"
 
 namespace rudo {
 
 namespace {
 constexpr int StartBreite = 480, StartHoehe = 520;
-// The most lines a run colours all at its start (about 8 ms for each
-// thousand lines); the tables take 1000 main-part lines and 100 functions.
-constexpr int AllesFaerbenBis = 20000;
-
 
 QFont Schrift() {
     QFont f(QFontDatabase::families().contains(QStringLiteral("Tahoma"))
@@ -60,9 +53,6 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setWordWrapMode(QTextOption::NoWrap);
-    text1_->setHorizontalScrollBar(new Rollbalken(Qt::Horizontal));
-    auto* senkrecht = new Rollbalken(Qt::Vertical);
-    text1_->setVerticalScrollBar(senkrecht);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setFont(Schrift());
@@ -72,12 +62,7 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     for (auto rolle : {QPalette::Highlight, QPalette::HighlightedText})
         farben.setColor(QPalette::Inactive, rolle, farben.color(QPalette::Active, rolle));
     text1_->setPalette(farben);
-    farben_ = new Programmfarben(text1_->document());
-    FarbbereichNachfuehren(true);
-    senkrecht->BeiNeuemWert = [this] { FarbbereichNachfuehren(false); };
-    connect(text1_->document(), &QTextDocument::blockCountChanged, this,
-            [this] { FarbbereichNachfuehren(true); });
-    text1_->viewport()->installEventFilter(this);
+    new Programmfarben(text1_->document());
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
@@ -99,23 +84,6 @@ Programm::~Programm() {
     // The text box goes with the window's children, after this part of the
     // window: nothing of it may call in here any more.
     disconnect(text1_, nullptr, this, nullptr);
-    disconnect(text1_->document(), nullptr, this, nullptr);
-    if (auto* balken = dynamic_cast<Rollbalken*>(text1_->verticalScrollBar())) balken->BeiNeuemWert = nullptr;
-}
-
-void Programm::FarbbereichNachfuehren(bool neuNummeriert) {
-    // While a run holds the text, every line stays coloured.
-    if (!farben_ || (gesperrt_ && allesGefaerbt_)) return;
-    // The vertical scroll value counts lines from the top, and without
-    // wrapping every line is one block.
-    const int oben = text1_->verticalScrollBar()->value();
-    const int seite = text1_->viewport()->height() / std::max(1, text1_->fontMetrics().lineSpacing()) + 1;
-    farben_->Bereich(oben - seite, oben + 2 * seite, neuNummeriert);
-}
-
-bool Programm::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == text1_->viewport() && ereignis->type() == QEvent::Resize) FarbbereichNachfuehren(false);
-    return QWidget::eventFilter(objekt, ereignis);
 }
 
 QString Programm::Rohtext() const { return text1_->document()->toRawText(); }
@@ -134,34 +102,14 @@ void Programm::Auswahl(int32_t start, int32_t laenge) {
     const int letzte = Programmtextfeld::LetzteStelle(text1_->document());
     letzterAnker_ = std::min(a.anker, letzte);
     letztePosition_ = std::min(a.position, letzte);
-    GlyphenBehalten(text1_->document()->findBlock(letzterAnker_));
-    if (takt_ && gesperrt_ && text1_->LaufAuswahl(letzterAnker_, letztePosition_)) return;
-    text1_->Abgleichen();
-    // Setting the cursor also scrolls it into view.
-    text1_->setTextCursor(Programmtextfeld::Auswahlcursor(text1_->document(), letzterAnker_, letztePosition_));
+    // While the text is locked the run view shows it; otherwise the cursor
+    // takes it. Either scrolls it into view.
+    text1_->LaufAuswahl(letzterAnker_, letztePosition_);
 }
 
 QPlainTextEdit* Programm::Text1() const { return text1_; }
 
-void Programm::Takt(bool laeuft) {
-    takt_ = laeuft;
-    if (!laeuft) text1_->Abgleichen();
-}
-
-void Programm::GlyphenBehalten(const QTextBlock& zeile) {
-    // Without a glyph cache a line is shaped anew by each use: the cursor's
-    // x position, the repaint rectangles and every paint. A step uses the
-    // previous line (repainted unselected), the new one and the one below
-    // (drawn as it scrolls in, selected next): these keep their glyphs, a
-    // line that leaves the three frees them at its next paint.
-    const std::array<QTextBlock, 3> neu{zeile.previous(), zeile, zeile.next()};
-    for (const QTextBlock& alt : gecacht_)
-        if (alt.isValid() && std::find(neu.begin(), neu.end(), alt) == neu.end())
-            alt.layout()->setCacheEnabled(false);
-    for (const QTextBlock& b : neu)
-        if (b.isValid()) b.layout()->setCacheEnabled(true);
-    gecacht_ = neu;
-}
+QTextCursor Programm::GezeigteAuswahl() const { return text1_->GezeigteAuswahl(); }
 
 bool Programm::LoadProgramm(const std::string& datei) {
     std::string text;
@@ -178,20 +126,11 @@ void Programm::ShowCaption() { befehle_.ShowCaption(); }
 
 
 void Programm::Sperren(bool gesperrt) {
-    if (gesperrt && !gesperrt_) {
-        TextSichern();
-        // A run scrolls line by line: it finds every line coloured already,
-        // since colouring one as it scrolls in would repaint the whole box.
-        // A text far beyond a program's size (a run of it ends at once) is
-        // coloured as it scrolls, not all at the start.
-        allesGefaerbt_ = farben_ && text1_->document()->blockCount() <= AllesFaerbenBis;
-        if (allesGefaerbt_) farben_->Bereich(0, std::numeric_limits<int>::max(), false);
-    }
-    const bool entsperrt = gesperrt_ && !gesperrt;
-    if (entsperrt) text1_->Abgleichen();
+    if (gesperrt && !gesperrt_) TextSichern();
+    // The cursor takes what the run showed last.
+    if (!gesperrt) text1_->Zurueckgeben();
     gesperrt_ = gesperrt;
     text1_->setReadOnly(gesperrt);
-    if (entsperrt) FarbbereichNachfuehren(false);
 }
 
 void Programm::TextSichern() { kopie_ = Rohtext(); }
@@ -208,13 +147,13 @@ void Programm::TextSichern(const std::string& bytes) {
 
 void Programm::TextGeaendert() {
     index_.reset();
-    gecacht_ = {};  // the blocks may be gone
     if (!gesperrt_ || stelltZurueck_ || Rohtext() == kopie_) return;
     stelltZurueck_ = true;
-    text1_->Abgleichen();
+    const bool ansicht = text1_->LaufansichtOffen();
     text1_->setPlainText(kopie_);
     // Keep showing the line the run had selected.
-    text1_->setTextCursor(Programmtextfeld::Auswahlcursor(text1_->document(), letzterAnker_, letztePosition_));
+    if (ansicht) text1_->LaufAuswahl(letzterAnker_, letztePosition_);
+    else text1_->setTextCursor(Programmtextfeld::Auswahlcursor(text1_->document(), letzterAnker_, letztePosition_));
     stelltZurueck_ = false;
 }
 

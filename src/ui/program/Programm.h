@@ -4,11 +4,9 @@
 // The program window `Programm`: one text box `Text1` that fills it, the
 // title Editor - "…", the menu "Programm" commands, the resize and close
 // rules with the window flag `Tag`, and the lock during a run.
-#include <QPointer>
 #include <QString>
-#include <QTextBlock>
+#include <QTextCursor>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +20,6 @@ class QPlainTextEdit;
 
 namespace rudo {
 
-class Programmfarben;
 class Programmtextfeld;
 
 class Programm : public QWidget, public Programmtext {
@@ -78,10 +75,9 @@ public:
     void Wiederherstellen(const FensterPositionen& p);
 
     QPlainTextEdit* Text1() const;
+    // The selection the learner sees (during a run not yet the cursor's).
+    QTextCursor GezeigteAuswahl() const;
 
-    // The run's timer runs: its steps' selections are shown by the box
-    // without moving its cursor until the timer stops.
-    void Takt(bool laeuft);
     // The items of the main window's menu "Programm" (Neu, Laden, Speichern,
     // Speichern als) on this window's text.
     Programmbefehle& befehle() { return befehle_; }
@@ -89,14 +85,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    // The colours follow the lines in view, and a page before and after.
-    void FarbbereichNachfuehren(bool neuNummeriert);
     void TextGeaendert();
-    // The glyph cache on for the lines a run's step repaints around `zeile`.
-    void GlyphenBehalten(const QTextBlock& zeile);
     QString Rohtext() const;
     int16_t Fensterstatus() const;
     // ProgrammWidth and ProgrammHeight: the outer size in the normal state.
@@ -105,19 +96,15 @@ private:
     Meldungen& meldungen_;
     FensterPositionen& positionen_;
     Programmtextfeld* text1_;
-    QPointer<Programmfarben> farben_;  // the document owns it
     Programmbefehle befehle_;
     QString tag_;
     bool gesperrt_ = false;
-    bool takt_ = false;
-    bool allesGefaerbt_ = false;  // the lock coloured every line
     QString kopie_;          // Text1's Tag: the text saved at a run's start
     bool stelltZurueck_ = false;
     int letzterAnker_ = 0, letztePosition_ = 0;
     // The positions of the current text, made at the first selection after a
     // change: a run selects a line each step on an unchanged text.
     std::optional<Positionsindex> index_;
-    std::array<QTextBlock, 3> gecacht_;  // the lines whose glyph cache is on
 };
 
 } // namespace rudo

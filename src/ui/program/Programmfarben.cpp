@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program/Programmfarben.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -146,90 +145,22 @@ Programmfarben::Programmfarben(QTextDocument* dokument)
       verzweigung_(Format(Farbe(Art::Verzweigung))),
       kommentar_(Format(Farbe(Art::Kommentar))),
       zahl_(Format(Farbe(Art::Zahl))) {
-    // The highlighter's own pass would see every changed line; this one
-    // sees them all only for their sections. Should the connection not be
-    // found, both run: the colours are the same, only the memory is not.
-    if (dokument) {
-        // A document reports its changes only once it has a layout.
-        dokument->documentLayout();
-        disconnect(dokument, SIGNAL(contentsChange(int,int,int)), this, SLOT(_q_reformatBlocks(int,int,int)));
-        geaendert_ = connect(dokument, &QTextDocument::contentsChange, this, &Programmfarben::Geaendert);
-    }
-    // The highlighter would colour every line at the first pass of the
-    // event loop, by then with the program restored: it does it now instead,
-    // on the text there is now.
-    QMetaObject::invokeMethod(this, "_q_delayedRehighlight", Qt::DirectConnection);
-}
-
-Programmfarben::~Programmfarben() { disconnect(geaendert_); }
-
-void Programmfarben::Bereich(int von, int bis, bool neuNummeriert) {
-    const int alterVon = von_, alterBis = bis_;
-    von_ = von;
-    bis_ = bis;
-    if (!document()) return;
-    // Each run of lines that newly enter the range by the highlighter's pass
-    // over a change: rehighlightBlock would lay every line out first (for
-    // the cursor it moves) and make an edit of each.
-    QTextBlock erste, letzte;
-    const auto faerben = [&] {
-        if (erste.isValid())
-            QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, erste.position()),
-                                      Q_ARG(int, 0), Q_ARG(int, letzte.position() - erste.position()));
-        erste = letzte = QTextBlock();
-    };
-    int n = std::max(0, von);
-    for (QTextBlock b = document()->findBlockByNumber(n); b.isValid() && n <= bis; b = b.next(), ++n) {
-        if (neuNummeriert || n < alterVon || n > alterBis) {
-            if (!erste.isValid()) erste = b;
-            letzte = b;
-        } else {
-            faerben();
-        }
-    }
-    faerben();
-}
-
-void Programmfarben::Geaendert(int von, int entfernt, int hinzu) {
-    QTextDocument* d = document();
-    if (!d) return;
-    QTextBlock b = d->findBlock(von);
-    // The same lines the highlighter itself would take: from the first
-    // changed line to the one after the change, then on while the section
-    // of a line changes.
-    const QTextBlock letzte = d->findBlock(von + hinzu + (entfernt > 0 ? 1 : 0));
-    const int ende = letzte.isValid() ? letzte.position() + letzte.length() : d->characterCount();
-    int n = b.blockNumber();
-    int vorher = b.previous().isValid() ? b.previous().userState() : -1;
-    bool weiter = false;
-    QTextBlock ersteImBereich, letzteImBereich;
-    for (; b.isValid() && (b.position() < ende || weiter); b = b.next(), ++n) {
-        const int alt = b.userState();
-        const int neu = Lies(b.text(), vorher, false);
-        b.setUserState(neu);
-        vorher = neu;
-        if (n >= von_ && n <= bis_) {
-            if (!ersteImBereich.isValid()) ersteImBereich = b;
-            letzteImBereich = b;
-        }
-        weiter = neu != alt;
-    }
-    // The colours of those in the range, by the highlighter's own pass over
-    // a change (no edit block of its own within this change; the sections
-    // are known, so it stops at the last of them).
-    if (ersteImBereich.isValid())
-        QMetaObject::invokeMethod(this, "_q_reformatBlocks", Qt::DirectConnection, Q_ARG(int, ersteImBereich.position()),
-                                  Q_ARG(int, 0), Q_ARG(int, letzteImBereich.position() - ersteImBereich.position()));
+    if (!dokument) return;
+    // A document reports its changes, which the highlighter colours, only
+    // once it has a layout.
+    dokument->documentLayout();
+    // A document that already holds text is coloured now, not at the
+    // highlighter's first pass of the event loop.
+    if (!dokument->isEmpty()) rehighlight();
 }
 
 void Programmfarben::highlightBlock(const QString& zeile) {
-    const int n = currentBlock().blockNumber();
-    setCurrentBlockState(Lies(zeile, previousBlockState(), n >= von_ && n <= bis_));
+    setCurrentBlockState(Lies(zeile, previousBlockState()));
 }
 
-int Programmfarben::Lies(const QString& zeile, int vorher, bool faerben) {
+int Programmfarben::Lies(const QString& zeile, int vorher) {
     auto format = [&](qsizetype von, qsizetype laenge, const QTextCharFormat& f) {
-        if (faerben) setFormat(int(von), int(laenge), f);
+        setFormat(int(von), int(laenge), f);
     };
     // A ' or ` starts a comment that runs to the end of the line.
     const qsizetype kommentar = Kommentar(zeile);
@@ -282,11 +213,10 @@ int Programmfarben::Lies(const QString& zeile, int vorher, bool faerben) {
         [[fallthrough]];
     default:
         // Statements and branches are only colour: the section stays.
-        if (faerben && !faerbe(Befehl(code), befehl_)) faerbe(Zweig(code), verzweigung_);
+        if (!faerbe(Befehl(code), befehl_)) faerbe(Zweig(code), verzweigung_);
         break;
     }
-    if (faerben)
-        Zahlen(code, [&](Treffer t) { faerbe(t, zahl_); });
+    Zahlen(code, [&](Treffer t) { faerbe(t, zahl_); });
     return zustand;
 }
 

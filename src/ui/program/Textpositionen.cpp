@@ -79,14 +79,6 @@ QString ProgrammAusBytes(const std::string& bytes) {
     return aus;
 }
 
-int DokumentPosition(const QString& rohtext, int64_t offset) {
-    return Positionsindex(rohtext).Position(offset);
-}
-
-Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t laenge) {
-    return Positionsindex(rohtext).Auswahl(start, laenge);
-}
-
 namespace {
 constexpr qsizetype MarkenAbstand = 64;  // characters
 } // namespace

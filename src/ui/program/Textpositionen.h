@@ -36,29 +36,26 @@ std::string ProgrammBytes(const QString& rohtext, char ersatz = ZeichenOhne1252)
 // lone CR is a line break ('\n'), a lone LF is ZeichenZeilenvorschub.
 QString ProgrammAusBytes(const std::string& bytes);
 
-// The document position of the 0-based byte offset `offset` in
-// ProgrammBytes(rohtext). An offset inside a CR LF gives the position of
-// that line break; offsets outside the text are clamped to it.
-int DokumentPosition(const QString& rohtext, int64_t offset);
-
-// Selection from byte offset `start`, `laenge` bytes long, as document
-// positions (anker .. position). A negative start (the parser's
-// "nothing collected yet") selects nothing and puts the caret where the
-// range would end.
+// A selection as document positions (anker .. position).
 struct Dokumentauswahl {
     int anker = 0;
     int position = 0;
 };
-Dokumentauswahl DokumentAuswahl(const QString& rohtext, int64_t start, int64_t laenge);
 
-// The same lookups for one text, many times (a run highlights a line each
-// step): one pass over the text leaves a mark every few hundred
-// characters, and a lookup scans on from the last mark before its offset
-// instead of from the text's start.
+// The document positions of byte offsets in ProgrammBytes(rohtext), many
+// times for one text (a run highlights a line each step): one pass over the
+// text leaves a mark every few dozen characters, and a lookup scans on from
+// the last mark before its offset instead of from the text's start.
 class Positionsindex {
 public:
     explicit Positionsindex(QString rohtext);
+    // The document position of the 0-based byte offset `offset`. An offset
+    // inside a CR LF gives the position of that line break; offsets outside
+    // the text are clamped to it.
     int Position(int64_t offset) const;
+    // Selection from byte offset `start`, `laenge` bytes long. A negative
+    // start (the parser's "nothing collected yet") selects nothing and puts
+    // the caret where the range would end.
     Dokumentauswahl Auswahl(int64_t start, int64_t laenge) const;
 
 private:

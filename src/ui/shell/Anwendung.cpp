@@ -192,7 +192,6 @@ void Anwendung::Verdrahten() {
     Programm& p = *programm_;
     QObject::connect(&b, &Bedienung::HauptformFreigabe, &h, &QWidget::setEnabled);
     QObject::connect(&b, &Bedienung::TextSperre, &p, &Programm::Sperren);
-    QObject::connect(&b, &Bedienung::TaktGeaendert, &p, &Programm::Takt);
     QObject::connect(&b, &Bedienung::TextGesichert, &p,
                      qOverload<const std::string&>(&Programm::TextSichern));
 

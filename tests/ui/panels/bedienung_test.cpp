@@ -292,18 +292,20 @@ private slots:
         QCOMPARE(panel->interpreter().Modus(), Bedienmodus::Einzelschritt);
         QVERIFY(!panel->Ausfuehrung()->isActive());
         Klick("Command4");
-        QCOMPARE(Text1()->textCursor().selectedText(), QString("vor"));
-        QCOMPARE(Text1()->textCursor().selectionStart(), 18);
+        // Shown while the step holds the text; the cursor takes it at the stop.
+        QCOMPARE(programm->GezeigteAuswahl().selectedText(), QString("vor"));
+        QCOMPARE(programm->GezeigteAuswahl().selectionStart(), 18);
         QCOMPARE(raum->m.RoboterY, 18);
         // In single step the speed bar only changes its label.
         panel->HScroll1()->setValue(40);
         QCOMPARE(panel->Label1()->text(), QString("40"));
         QVERIFY(!panel->Ausfuehrung()->isActive());
         Klick("Command4");
-        QCOMPARE(Text1()->textCursor().selectedText(), QString("rechtsdrehen"));
+        QCOMPARE(programm->GezeigteAuswahl().selectedText(), QString("rechtsdrehen"));
         QCOMPARE(raum->m.RoboterRichtung, int16_t(2));
         Klick("Command2");
         ErwarteStartraum();
+        QCOMPARE(Text1()->textCursor().selectedText(), QString("rechtsdrehen"));
     }
 
     void HandsteuerungBisZumZiel() {

@@ -1,19 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A timed run's selections, shown by the program text box itself: two
-// program windows take the same selections, one as a timed run (the box
-// shows them without moving its cursor), one by setting the cursor as
-// single steps do. After every step both show the same pixels on the screen
-// and stand at the same scroll position; when the timer stops the cursor
-// holds the same selection.
+// A run's selections, shown by the run view over the locked program text
+// box: two program windows take the same selections, one through the
+// window as a run selects (the run view shows them without moving the
+// box's cursor), one by setting the box's cursor, Qt's own way. After every
+// step both show the same pixels on the screen and stand at the same scroll
+// position; when the run lets the text go the cursor holds the same
+// selection.
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
 
 #include "hilfen/Fakes.h"
 #include "ui/program/Programm.h"
+#include "ui/program/Textpositionen.h"
 
 using namespace rudo;
 
@@ -60,6 +63,16 @@ class LaufauswahlTest : public QObject {
     FensterPositionen positionen1, positionen2;
 
     static QPlainTextEdit* Text1(Programm& p) { return p.findChild<QPlainTextEdit*>("Text1"); }
+    static QWidget* Laufansicht(Programm& p) { return Text1(p)->findChild<QWidget*>("Laufansicht"); }
+    // The selection set as Qt's own cursor, at the document positions the
+    // window maps the byte offsets to.
+    static void CursorSetzen(Programm& p, Stelle s) {
+        const Dokumentauswahl a = Positionsindex(Text1(p)->document()->toRawText()).Auswahl(s.start, s.laenge);
+        QTextCursor c(Text1(p)->document());
+        c.setPosition(a.anker);
+        c.setPosition(a.position, QTextCursor::KeepAnchor);
+        Text1(p)->setTextCursor(c);
+    }
 
 private slots:
     void GleichWieMitDemCursor_data() {
@@ -141,7 +154,6 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(p));
             p->Sperren(true);
         }
-        lauf.Takt(true);
 
         for (int i : folge) {
             if (wechsel.contains(i)) {
@@ -155,11 +167,15 @@ private slots:
             }
             const Stelle s = Anweisung(zeilen, i);
             lauf.Auswahl(s.start, s.laenge);
-            schritt.Auswahl(s.start, s.laenge);
+            CursorSetzen(schritt, s);
+            QVERIFY(Laufansicht(lauf)->isVisible());
+            QVERIFY(!Laufansicht(schritt)->isVisible());
             // Now and then all of the view is painted again (a window that
             // lay over it went away), not only by the line.
-            if (i % 37 == 0)
+            if (i % 37 == 0) {
                 for (Programm* p : {&lauf, &schritt}) Text1(*p)->viewport()->update();
+                Laufansicht(lauf)->update();
+            }
             QCoreApplication::processEvents();
             const QString wo = QStringLiteral("after line %1").arg(i);
             QVERIFY2(Text1(lauf)->verticalScrollBar()->value() == Text1(schritt)->verticalScrollBar()->value(),
@@ -169,18 +185,20 @@ private slots:
             QVERIFY2(AufDemSchirm(lauf) == AufDemSchirm(schritt), qPrintable(wo));
         }
 
-        // The timer stops: the cursor takes the selection, nothing moves.
-        lauf.Takt(false);
+        // The run lets the text go: the cursor takes the selection, nothing
+        // moves. (Without the focus neither box draws its blinking cursor.)
+        for (Programm* p : {&lauf, &schritt}) {
+            p->Sperren(false);
+            Text1(*p)->clearFocus();
+        }
         QCoreApplication::processEvents();
+        QVERIFY(!Laufansicht(lauf)->isVisible());
         const QTextCursor a = Text1(lauf)->textCursor(), b = Text1(schritt)->textCursor();
         QCOMPARE(a.anchor(), b.anchor());
         QCOMPARE(a.position(), b.position());
         QCOMPARE(Text1(lauf)->verticalScrollBar()->value(), Text1(schritt)->verticalScrollBar()->value());
         QVERIFY(AufDemSchirm(lauf) == AufDemSchirm(schritt));
-        for (Programm* p : {&lauf, &schritt}) {
-            p->Sperren(false);
-            p->SetzeTag("1");
-        }
+        for (Programm* p : {&lauf, &schritt}) p->SetzeTag("1");
     }
 
     // A click into the box during a run works on its real cursor, and the
@@ -193,16 +211,17 @@ private slots:
         lauf.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lauf));
         lauf.Sperren(true);
-        lauf.Takt(true);
         for (int i = 2; i < 6; ++i) lauf.Auswahl(Anweisung(zeilen, i).start, Anweisung(zeilen, i).laenge);
+        QVERIFY(Laufansicht(lauf)->isVisible());
         QTest::mouseDClick(Text1(lauf)->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+        QVERIFY(!Laufansicht(lauf)->isVisible());
         QCOMPARE(Text1(lauf)->textCursor().selectedText(), QStringLiteral("VARIABLEN"));
         const Stelle s = Anweisung(zeilen, 6);
         lauf.Auswahl(s.start, s.laenge);
-        lauf.Takt(false);
+        QVERIFY(Laufansicht(lauf)->isVisible());
+        lauf.Sperren(false);
         QCOMPARE(Text1(lauf)->textCursor().selectionStart(), s.start - 6);  // one character for each CR LF
         QCOMPARE(Text1(lauf)->textCursor().selectedText(), QStringLiteral("vor"));
-        lauf.Sperren(false);
         lauf.SetzeTag("1");
     }
 };

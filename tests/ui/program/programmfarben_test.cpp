@@ -231,8 +231,8 @@ private slots:
         }
     }
 
-    // Only the lines around the view are coloured, and each line in view has
-    // the colours it has in a text with every line coloured: after a load,
+    // Each line in view has the colours it has in a text coloured all at
+    // once, in a document of its own: after a load,
     // scrolling, a run's steps, lines added above the view, a change that
     // moves every later line into another section, and its undo.
     void FarbenFolgenDemBlick() {
@@ -242,8 +242,9 @@ private slots:
         for (std::size_t i = 0; i < 1000; ++i) programm += std::string(zeilen[i % std::size(zeilen)]) + "\r\n";
         farbig->programm.SetzeText(programm);
         QCOMPARE(AbweichungImBlick(text), -1);
+        // Every line, also far below the view.
         QVERIFY(HatFarben(text, 0));
-        QVERIFY(!HatFarben(text, 900));
+        QVERIFY(HatFarben(text, 900));
 
         const AlleGefaerbt alle(text);
         QScrollBar* balken = text->verticalScrollBar();
@@ -277,22 +278,9 @@ private slots:
         QCOMPARE(AbweichungImBlick(text), -1);
         QVERIFY(HatFarben(text, balken->value() + 2));
 
-        // A run finds every line coloured: colouring a line as it scrolls
-        // in would repaint the whole box at every step.
+        // A run finds every line coloured, far below the view too.
         farbig->programm.Sperren(true);
         QVERIFY(HatFarben(text, 1030));
-        farbig->programm.Sperren(false);
-
-        // A text far beyond a program's size is coloured as it scrolls, also
-        // in a run.
-        std::string riesig = ":VARIABLEN\r\n:START\r\n";
-        for (int i = 0; i < 25000; ++i) riesig += "vor 1\r\n";
-        farbig->programm.SetzeText(riesig);
-        farbig->programm.Sperren(true);
-        QVERIFY(!HatFarben(text, 20000));
-        balken->setValue(20000);
-        QCOMPARE(AbweichungImBlick(text), -1);
-        QVERIFY(HatFarben(text, 20000));
         farbig->programm.Sperren(false);
     }
 
