@@ -216,11 +216,11 @@ describe("sprite editor", () => {
     // its start; "Abbruch" keeps the sprite.
     const vorher = Punkt[2 * 12] === 0x31;
     for (let i = 0; i < 3; ++i) await seite.click("#EditorZelle2");
-    assert.equal(await seite.$eval("#EditorZelle2", (e) => e.classList.contains("schwarz")), !vorher);
+    assert.equal(await seite.$eval("#EditorZelle2", (e) => e.classList.contains("gesetzt")), !vorher);
     await seite.click("#EditorCommand2");
     await warteRuhe(seite);
     await menue(seite, "M4", "BilderPunkt");
-    assert.equal(await seite.$eval("#EditorZelle2", (e) => e.classList.contains("schwarz")), vorher);
+    assert.equal(await seite.$eval("#EditorZelle2", (e) => e.classList.contains("gesetzt")), vorher);
     await seite.click("#EditorZelle2");
     const [download] = await Promise.all([seite.waitForEvent("download"), seite.click("#EditorCommand1")]);
     await warteRuhe(seite);
@@ -234,7 +234,7 @@ describe("sprite editor", () => {
     await seite.reload();
     await seite.waitForSelector("body[data-bereit='1']");
     await menue(seite, "M4", "BilderPunkt");
-    assert.equal(await seite.$eval("#EditorZelle2", (e) => e.classList.contains("schwarz")), !vorher);
+    assert.equal(await seite.$eval("#EditorZelle2", (e) => e.classList.contains("gesetzt")), !vorher);
     await seite.click("#EditorCommand2");
     await kontext.close();
   });

@@ -307,6 +307,31 @@ test("Ziel definieren: the checks of OK, and a goal set there ends a run", async
   await seite.context().close();
 });
 
+test("the sprite editor: Speichern redraws RUDO and keeps the sprite; Abbruch changes nothing", async () => {
+  const seite = await neueSeite(browser);
+  await menue(seite, "M2", "RaumNeu");
+  await warteRuhe(seite);
+  // RUDO stands on (0, 19) facing up: sprite pixel (0, 0) is the 2 x 2 block at (0, 456).
+  const ecke = async () => (await leinwand(seite))[3 * (456 * 476)];
+  const vorher = await ecke();
+  await menue(seite, "M4", "BilderRUDO");
+  assert.equal(await seite.textContent("#EditorTitel"), "Das soll RUDO sein");
+  await seite.click("#EditorFeld button >> nth=0");
+  await seite.click("#EditorCommand2");
+  await warteRuhe(seite);
+  assert.equal(await ecke(), vorher, "Abbruch");
+  await menue(seite, "M4", "BilderRUDO");
+  await seite.click("#EditorFeld button >> nth=0");
+  await seite.click("#EditorCommand1");
+  await warteRuhe(seite);
+  assert.equal(await ecke(), 255 - vorher, "Speichern");
+  const bild = await leinwand(seite);
+  await seite.reload();
+  await seite.waitForSelector("body[data-bereit='1']");
+  assert.ok((await leinwand(seite)).equals(bild), "the sprite comes back with the page");
+  await seite.context().close();
+});
+
 test("a typed program and the speed come back after a reload", async () => {
   const seite = await neueSeite(browser);
   const text = ":VARIABLEN\n:START\n' Grüße\nvor\n";
@@ -344,11 +369,14 @@ describe("saving", () => {
     await seite.context().close();
   });
 
-  test("the overwrite question: Nein writes nothing", async () => {
+  test("the overwrite question: Nein writes nothing; the page keeps its files over a reload", async () => {
     const seite = await neueSeite(browser);
     await speichernAls(seite, "M2", "RaumSpeichernAls", "a.raum");
     let geladen = 0;
     seite.on("download", () => ++geladen);
+    await seite.reload();
+    await seite.waitForSelector("body[data-bereit='1']");
+    assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/a.raum"');
     await menue(seite, "M2", "RaumSpeichernAls");
     await seite.fill("#Dateiname", "a.raum");
     await seite.press("#Dateiname", "Enter");

@@ -61,7 +61,6 @@ const seite = {
     namen.forEach((n, i) => { $(n).disabled = !(bits & (2 << i)); });
     const hauptform = !!(bits & (1 << 9));
     for (const t of document.querySelectorAll(".menuetitel")) t.disabled = !hauptform;
-    $("Feld").classList.toggle("gesperrt", !hauptform);
     if (!hauptform) schliesseMenues();
     $("Hauptform").setAttribute("aria-disabled", String(!hauptform));
     editor.sperren(!!(bits & (1 << 10)));
@@ -120,7 +119,7 @@ async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   // A tick marks the page busy only when it opens a box (most ticks are
   // done at once, and a change of the page's attributes costs a restyle).
   if (name !== "rudo_takt") wartend();
-  const anfang = Date.now();
+  const vorher = name === "rudo_takt" ? null : dateistand();
   geoeffnet.clear();
   try {
     ergebnis = await kern.ccall(name, rueckgabe, typen, werte, { async: true });
@@ -129,7 +128,7 @@ async function rufe(name, typen = [], werte = [], rueckgabe = null) {
     if (document.body.dataset.beschaeftigt !== "0") document.body.dataset.beschaeftigt = "0";
   }
   if (name !== "rudo_takt") zeigeBild();
-  if (name !== "rudo_takt") nachBefehl(anfang);
+  if (vorher) nachBefehl(vorher);
   return true;
 }
 
@@ -141,13 +140,20 @@ function tick() {
 
 const knopf = (n) => rufe("rudo_knopf", ["number"], [n]);
 
+// The learner's files of the page and when each was last written.
+function dateistand() {
+  const stand = new Map();
+  for (const name of kern.FS.readdir(Dateien))
+    if (/\.(raum|programm)$/i.test(name)) stand.set(name, kern.FS.stat(Dateien + name).mtime.getTime());
+  return stand;
+}
+
 // Files the core wrote during the call (Speichern, Speichern als) go to
 // the learner as downloads, byte for byte; then the last state is kept.
-function nachBefehl(anfang) {
-  for (const name of kern.FS.readdir(Dateien)) {
-    const pfad = Dateien + name;
-    if (name === "." || name === ".." || geoeffnet.has(pfad) || !/\.(raum|programm)$/i.test(name)) continue;
-    if (kern.FS.stat(pfad).mtime.getTime() >= anfang) herunterladen(name, kern.FS.readFile(pfad));
+function nachBefehl(vorher) {
+  for (const [name, zeit] of dateistand()) {
+    if (geoeffnet.has(Dateien + name) || vorher.get(name) === zeit) continue;
+    herunterladen(name, kern.FS.readFile(Dateien + name));
   }
   sichern();
 }
@@ -176,6 +182,8 @@ function sichern(ende = false) {
   for (const n of speicher.Letzte) {
     try { dateien[n] = kern.FS.readFile(Ordner + n); } catch { /* not written yet */ }
   }
+  for (const n of kern.FS.readdir(Dateien))
+    if (/\.(raum|programm)$/i.test(n)) dateien["Dateien/" + n] = kern.FS.readFile(Dateien + n);
   return speicher.schreibe(dateien).catch(() => {});
 }
 
@@ -420,8 +428,11 @@ async function starte() {
   performance.mark("rudo-kern-geladen");
   let gespeichert = {};
   try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }
-  for (const [name, bytes] of Object.entries(gespeichert)) kern.FS.writeFile(Ordner + name, bytes);
   kern.FS.mkdir(Dateien);
+  for (const [name, bytes] of Object.entries(gespeichert)) {
+    if (name.startsWith("Dateien/")) kern.FS.writeFile(Dateien + name.slice(8).replace(/\//g, "_"), bytes);
+    else if (speicher.Letzte.includes(name)) kern.FS.writeFile(Ordner + name, bytes);
+  }
   aufgabenMenue();
   performance.mark("rudo-letzter-stand");
   await rufe("rudo_starten");

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The last state in the browser's storage: the files the desktop keeps in
-// its folder (LastRaum.Dat, LastProgramm.Dat, Last.Dat), byte for byte.
+// its folder (LastRaum.Dat, LastProgramm.Dat, Last.Dat, the sprites), byte
+// for byte.
 const Name = "rudo", Ablage = "dateien";
-// The sprites too, once drawn in the sprite editor.
+// The four sprites too, once drawn anew in the sprite editor.
 export const Letzte = ["LastRaum.Dat", "LastProgramm.Dat", "Last.Dat", "RUDO.Dat", "Punkt.Dat", "Tür1.Dat", "Tür2.Dat"];
 
 function oeffne() {
@@ -22,12 +23,18 @@ async function datenbank() {
   return db;
 }
 
-// name -> Uint8Array of what is stored.
+// name -> Uint8Array of everything stored: the files above by their names,
+// the learner's files of the page (its stand-in for a disk) as "Dateien/" + name.
 export async function lies() {
   const d = await datenbank();
   return new Promise((ja, nein) => {
     const t = d.transaction(Ablage, "readonly"), s = t.objectStore(Ablage), aus = {};
-    for (const n of Letzte) s.get(n).onsuccess = (e) => { if (e.target.result) aus[n] = e.target.result; };
+    const c = s.openCursor();
+    c.onsuccess = () => {
+      if (!c.result) return;
+      aus[c.result.key] = c.result.value;
+      c.result.continue();
+    };
     t.oncomplete = () => ja(aus);
     t.onerror = () => nein(t.error);
   });
