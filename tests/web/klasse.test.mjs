@@ -174,6 +174,25 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
   });
 });
 
+describe("dropped on the page", () => {
+  test("a room and programs dropped as files are checked as by rudo-pruefen", async () => {
+    const seite = await neueKlasse();
+    const dateien = [["beispiel.raum", readFileSync(Beispielraum)],
+      ...readdirSync(Beispielordner).map((n) => [n, readFileSync(path.join(Beispielordner, n))])];
+    // What a drop from the file manager hands the page: a DataTransfer of files.
+    const transfer = await seite.evaluateHandle((liste) => {
+      const t = new DataTransfer();
+      for (const [name, b64] of liste) t.items.add(new File([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], name));
+      return t;
+    }, dateien.map(([n, b]) => [n, b.toString("base64")]));
+    await seite.dispatchEvent("#Ablage", "drop", { dataTransfer: transfer });
+    await warteAuswahl(seite, 3);
+    assert.equal(await seite.textContent("#RaumName"), "Raum: beispiel.raum.");
+    await pruefe(seite);
+    assert.equal(await laden(seite, "#JsonLaden"), rudoPruefen(["--json", Beispielraum, Beispielordner]));
+  });
+});
+
 describe("a large class", () => {
   test("200 programs: the page answers while the worker checks, and can stop it", async () => {
     let programm = ":VARIABLEN\r\n:START\r\n";
