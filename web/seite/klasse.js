@@ -43,13 +43,25 @@ async function bytesVon(blob) {
 // The name as the file system holds it: the last part of a path.
 const bloss = (name) => name.slice(name.lastIndexOf("/") + 1);
 
+// What the page holds of a class at most (each file is bounded too): a
+// class is checked in this tab's memory, so a huge ZIP file or folder is
+// cut short with a note instead of ending the tab.
+const HoechstensZusammen = 512 * 1024 * 1024;
+let gehalten = 0;
+
 function nimmProgramm(name, bytes) {
   name = bloss(name);
   if (name === "" || name === "." || name === "..") return;
+  if (gehalten + bytes.byteLength > HoechstensZusammen) {
+    if (!hinweise.includes(ZuViel)) hinweise.push(ZuViel);
+    return;
+  }
   if (new TextEncoder().encode(name).length > 255) { hinweise.push("Ein Dateiname war zu lang und wurde übergangen."); return; }
   if (programme.has(name)) { hinweise.push(`Doppelter Name übergangen: ${name}`); return; }
   programme.set(name, { name, bytes });
+  gehalten += bytes.byteLength;
 }
+const ZuViel = "Mehr als 512 MiB an Programmen: die weiteren Dateien wurden übergangen.";
 
 async function nimmDatei(datei) {
   if (/\.raum$/i.test(datei.name)) {
@@ -250,6 +262,7 @@ $("Abbrechen").addEventListener("click", abbrechen);
 $("Leeren").addEventListener("click", () => {
   raum = null;
   programme.clear();
+  gehalten = 0;
   hinweise.length = 0;
   for (const id of ["RaumWahl", "ProgrammWahl", "OrdnerWahl", "ZipWahl"]) $(id).value = "";
   zeigeAuswahl();
