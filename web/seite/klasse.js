@@ -14,6 +14,7 @@ const hinweise = [];
 let arbeiter = null;
 let ergebnis = null;           // { json, bericht }
 let groesste = null;           // bytes of a file the checker reads at most
+let berichtUrl = null;         // the report shown in its frame
 
 // The worker's script comes as a string (klasse-arbeit.js): through file://
 // a page may start a worker only from a blob.
@@ -219,8 +220,11 @@ function fertig(w, m, anzahl) {
     const z = JSON.parse(m.json).zusammenfassung;
     stand(`${z.programme} Programme geprüft: ${z.erreicht} erreicht, ${z.nicht_erreicht} nicht erreicht` +
       (z.nicht_lesbar ? ` (davon ${z.nicht_lesbar} nicht lesbar)` : ""));
-    // The report as the checker wrote it, in a frame that runs no script.
-    $("Bericht").srcdoc = m.bericht;
+    // The report as the checker wrote it, in a frame that runs no script
+    // (from a blob, so that its links to a picture's full size work).
+    if (berichtUrl) URL.revokeObjectURL(berichtUrl);
+    berichtUrl = URL.createObjectURL(new Blob([m.bericht], { type: "text/html;charset=utf-8" }));
+    $("Bericht").src = berichtUrl;
     $("Ergebnis").hidden = false;
   } else {
     stand("Nicht geprüft.");
