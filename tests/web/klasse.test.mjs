@@ -117,6 +117,10 @@ describe("the examples", () => {
       return aus;
     }, [bilderVon(bericht), bilderVon(erwartet)]);
     assert.deepEqual(gleich, [true, true, true]);
+    // A picture's link shows it full size over the report, without a script.
+    const rahmen = seite.frameLocator("#Bericht");
+    await rahmen.locator(".bild a").first().click();
+    assert.equal(await rahmen.locator(".bild:target img").evaluate((b) => b.getBoundingClientRect().width), 476);
     assert.deepEqual(seite.fehler, []);
   });
 });
