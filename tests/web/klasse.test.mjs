@@ -11,7 +11,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { starteBrowser, Seitenordner, Quellen } from "./browser.mjs";
+import { starteBrowser, starteServer, Seitenordner, Quellen } from "./browser.mjs";
 import { pruefer } from "./hilfen.mjs";
 
 const KlasseURL = pathToFileURL(path.join(Seitenordner, "klasse.html")).href;
@@ -37,14 +37,14 @@ after(async () => {
   rmSync(arbeit, { recursive: true, force: true });
 });
 
-async function neueKlasse() {
+async function neueKlasse(url = KlasseURL) {
   const k = await browser.newContext({ acceptDownloads: true, viewport: { width: 1300, height: 900 } });
   const seite = await k.newPage();
   seite.fehler = [];
   seite.dialoge = [];
   seite.on("pageerror", (e) => seite.fehler.push(String(e)));
   seite.on("dialog", (d) => { seite.dialoge.push(d.message()); d.dismiss(); });
-  await seite.goto(KlasseURL);
+  await seite.goto(url);
   await seite.waitForSelector("body[data-bereit='1']", { timeout: 20000 });
   return seite;
 }
@@ -123,6 +123,21 @@ describe("the examples", () => {
     assert.equal(await rahmen.locator(".bild:target img").evaluate((b) => b.getBoundingClientRect().width), 476);
     assert.deepEqual(seite.fehler, []);
   });
+});
+
+test("served from a web server the page checks the same", async () => {
+  const { server, url } = await starteServer();
+  try {
+    const seite = await neueKlasse(url + "klasse.html");
+    await seite.setInputFiles("#RaumWahl", Beispielraum);
+    await seite.setInputFiles("#ProgrammWahl", readdirSync(Beispielordner).map((n) => path.join(Beispielordner, n)));
+    await warteAuswahl(seite, 3);
+    await pruefe(seite);
+    assert.equal(await laden(seite, "#JsonLaden"), rudoPruefen(["--json", Beispielraum, Beispielordner]));
+    await seite.context().close();
+  } finally {
+    server.close();
+  }
 });
 
 describe("hostile and unreadable files", () => {
