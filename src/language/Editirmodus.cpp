@@ -9,6 +9,7 @@ namespace rudo {
 void EditirmodusAus(Raum& raum, Interpreter& interpreter, const std::string& tag,
                     const std::function<void(int16_t)>& geschwindigkeit) {
     raum.Editirmodus = false;
+    interpreter.RaumBehalten();
     interpreter.Programmstopp();
     int16_t wert = 0;
     if (LeseZahl16(tag, wert) && geschwindigkeit) geschwindigkeit(wert);

@@ -13,10 +13,11 @@
 namespace rudo {
 
 // Once the palette is closed and the control panel open again: the panel is
-// stopped (the room of LastRaum.Dat comes back), the speed set aside in the
-// menu item's Tag when edit mode began is read back (number reading,
-// 16 bit) and handed to `geschwindigkeit`, and Label3 shows the carried
-// points.
+// stopped, putting back the room as it was drawn in edit mode (not the last
+// run's: the room shown stays the one the title names and Speichern
+// writes), the speed set aside in the menu item's Tag when edit mode began
+// is read back (number reading, 16 bit) and handed to `geschwindigkeit`,
+// and Label3 shows the carried points.
 void EditirmodusAus(Raum& raum, Interpreter& interpreter, const std::string& tag,
                     const std::function<void(int16_t)>& geschwindigkeit);
 

@@ -46,8 +46,7 @@ describe("edit mode", () => {
   let seite;
   before(async () => {
     seite = await neueSeite(browser);
-    // Manual control on and off: its start writes the last state, the room
-    // that leaving edit mode brings back.
+    // Manual control on and off: its start writes the last state.
     await seite.click("#Command5");
     await seite.click("#Command6");
     await warteRuhe(seite);
@@ -83,22 +82,28 @@ describe("edit mode", () => {
     assert.deepEqual(await pixel(seite, 24 * 5 + 10, 24 * 5 + 21), [200, 200, 200]);
   });
 
-  test("leaving edit mode brings back the panel and the room of the last start", async () => {
+  test("leaving edit mode brings back the panel and keeps the room drawn, as the desktop does", async () => {
     await menue(seite, "M1", "Editirmodus");
     assert.equal(await seite.isVisible("#Bedienung"), true);
     assert.equal(await seite.isVisible("#EditorBedienung"), false);
     assert.equal(await seite.textContent("#Label3"), "0");
-    // The room of manual control's start, the empty room: the point on
-    // (3, 5) and the wall right of (1, 1) are gone.
-    assert.deepEqual(await pixel(seite, 24 * 3 + 1, 24 * 5 + 1), [255, 255, 255]);
-    assert.deepEqual(await pixel(seite, 24 * 1 + 21, 24 * 1 + 10), [200, 200, 200]);
+    // The room of manual control's start (the empty one) does not come back:
+    // the stop puts back the room drawn, so the wall right of (1, 1) stays
+    // and a run starts from it.
+    assert.deepEqual(await pixel(seite, 24 * 1 + 21, 24 * 1 + 10), [0, 0, 0]);
+    await seite.click("#Command5");
+    await seite.click("#Command6");
+    await warteRuhe(seite);
+    assert.deepEqual(await pixel(seite, 24 * 1 + 21, 24 * 1 + 10), [0, 0, 0]);
     assert.deepEqual(seite.fehler, []);
   });
 
   test("with edit mode off the mouse does nothing to the room", async () => {
+    const vorher = await pixel(seite, 24 * 3 + 8, 24 * 5 + 8);
     await unter(seite, 2, 2);
     await feld(seite, 3, 5, "right");
-    assert.deepEqual(await pixel(seite, 24 * 2 + 10, 24 * 2 + 21), [200, 200, 200]);
+    assert.deepEqual(await pixel(seite, 24 * 2 + 10, 24 * 2 + 21), [0, 0, 0], "the wall under (2, 2) stays");
+    assert.deepEqual(await pixel(seite, 24 * 3 + 8, 24 * 5 + 8), vorher, "the point on (3, 5) stays");
   });
 });
 
