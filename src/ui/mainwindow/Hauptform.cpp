@@ -285,19 +285,7 @@ bool Hauptform::SetzeMassstab(int massstab) {
 }
 
 void Hauptform::BildBearbeitet(std::size_t nummer) {
-    if (nummer == 0) {
-        feld_->ShowRUDO(raum_.m.RoboterFeld(), raum_.m.RoboterRichtung);
-        return;
-    }
-    const std::string* const tags[] = {&TagPunkt, &TagTuer1, &TagTuer2};
-    if (nummer > 3) return;
-    const std::string& tag = *tags[nummer - 1];
-    for (int n = 0; n < FeldAnzahl; ++n) {
-        if (raum_.m.Tag[static_cast<std::size_t>(n)] != tag) continue;
-        if (nummer == 1) feld_->ShowPunkt(n);
-        else if (nummer == 2) feld_->ShowTuer1(n);
-        else feld_->ShowTuer2(n);
-    }
+    BildNeuZeigen(static_cast<int>(nummer), raum_.m, *feld_);
 }
 
 void Hauptform::closeEvent(QCloseEvent* ereignis) {

@@ -41,6 +41,7 @@
 #include "ui/common/Sprache.h"
 #include "ui/common/Text.h"
 #include "ui/dialogs/ZielDefination.h"
+#include "language/Editirmodus.h"
 
 namespace rudo {
 
@@ -395,17 +396,12 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     palette_->close();
     hauptform_->verlauf().Leeren();
     b.Oeffne();
-    // The stop puts a room back: the one drawn here, not the last run's,
-    // so the room shown is the one the title names and Speichern writes.
-    b.interpreter().RaumBehalten();
-    b.interpreter().Programmstopp();
+    EditirmodusAus(raum, b.interpreter(), editirmodus_->data().toString().toStdString(),
+                   [this](int16_t wert) { SetzeGeschwindigkeit(wert); });
     NachRahmen({&b}, [this] {
         VerschiebeSichtbar(*bedienung_, AusTwips(modul_.Positionen.BedienungLeft),
                            AusTwips(modul_.Positionen.BedienungTop));
     });
-    int16_t wert = 0;
-    if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
-    b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));
 }
 
 void Anwendung::ZeigeAufgaben(const QString& ordner) {
