@@ -9,12 +9,15 @@
 
 namespace rudo {
 
-QtMeldungen::~QtMeldungen() = default;
+QtMeldungen::~QtMeldungen() {
+    if (box_ && !box_->parent()) delete box_.data();
+}
 
 void QtMeldungen::Vorbereiten() {
     if (box_ && box_->parentWidget() == eltern_.data()) return;
     if (offen_) return;
-    box_ = std::make_unique<QMessageBox>(eltern_);
+    if (box_ && !box_->parent()) delete box_.data();
+    box_ = new QMessageBox(eltern_);
     box_->setStandardButtons(QMessageBox::Ok);
     // Each icon drawn once: the style's pictures are then in Qt's cache.
     box_->setIcon(QMessageBox::Critical);

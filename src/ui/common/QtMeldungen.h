@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 #include "grund/Schnittstellen.h"
 
@@ -28,8 +27,9 @@ public:
 
 private:
     QPointer<QWidget> eltern_;
-    // The OK box, kept from one message to the next.
-    std::unique_ptr<QMessageBox> box_;
+    // The OK box, kept from one message to the next; the window it is modal
+    // to owns it (and may go first).
+    QPointer<QMessageBox> box_;
     bool offen_ = false;  // a message in it is shown now
 };
 
