@@ -16,14 +16,13 @@
 namespace rudo {
 
 QtMeldungen::~QtMeldungen() {
-    // A box without a window has no one else to delete it.
     if (box_ && !box_->parent()) delete box_.data();
 }
 
 void QtMeldungen::Vorbereiten() {
     if (box_ && box_->parentWidget() == eltern_.data()) return;
     if (offen_) return;
-    delete box_.data();
+    if (box_ && !box_->parent()) delete box_.data();
     box_ = new QMessageBox(eltern_);
     box_->setStandardButtons(QMessageBox::Ok);
     // Each icon drawn once: the style's pictures are then in Qt's cache.

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 #include "grund/Schnittstellen.h"
 
@@ -36,8 +35,8 @@ private:
     void Platziere(QMessageBox& box);
 
     QPointer<QWidget> eltern_;
-    // The OK box, kept from one message to the next. Its window owns it and
-    // deletes it with itself (at the program's end, before this object).
+    // The OK box, kept from one message to the next; the window it is modal
+    // to owns it (and may go first).
     QPointer<QMessageBox> box_;
     bool offen_ = false;  // a message in it is shown now
 };
