@@ -325,7 +325,14 @@ test("the sprite editor: Speichern redraws RUDO and keeps the sprite; Abbruch ch
   await seite.click("#EditorFeld button >> nth=0");
   await seite.click("#EditorCommand1");
   await warteRuhe(seite);
-  assert.equal(await ecke(), 255 - vorher, "Speichern");
+  // The dialog closes before the save and its redraw have begun; on a loaded
+  // machine the picture can still be the old one for a moment.
+  let nachher = await ecke();
+  for (let i = 0; i < 50 && nachher !== 255 - vorher; ++i) {
+    await seite.waitForTimeout(100);
+    nachher = await ecke();
+  }
+  assert.equal(nachher, 255 - vorher, "Speichern");
   const bild = await leinwand(seite);
   await seite.reload();
   await seite.waitForSelector("body[data-bereit='1']");
