@@ -92,6 +92,8 @@ pruefe "  with addresses: Homepage, Vcs-Git, upstream metadata and watch" \
     grep -qxF 'Vcs-Git: https://rudo.invalid/r.git' debian/control && ! grep -q '^Vcs-Browser' debian/control &&
     grep -qxF 'Bug-Database: https://rudo.invalid/f' debian/upstream/metadata && grep -q '^https://rudo.invalid/d ' debian/watch &&
     [ \"\$(dh_listpackages 2>/dev/null | sort | tr '\n' ' ')\" = 'rudo rudo-pruefen ' ]"
+pruefe "  the build profile pkg.rudo.web adds rudo-web" \
+  bash -c "cd '$ARBEIT/d' && [ \"\$(DEB_BUILD_PROFILES=pkg.rudo.web dh_listpackages 2>/dev/null | sort | tr '\n' ' ')\" = 'rudo rudo-pruefen rudo-web ' ]"
 
 # The configuration scripts/run.sh makes looks for none of the test and
 # packaging tools, and still has the program.
