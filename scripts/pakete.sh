@@ -46,18 +46,19 @@ installiere() {
 }
 
 # erzeuge_gebietsschema NAME.UTF-8: makes the locale, as root or through
-# sudo, unless the machine has it: enabled in /etc/locale.gen, so that an
-# update of the package locales keeps it, then locale-gen.
+# sudo, unless the machine has it: enabled in /etc/locale.gen (or
+# RUDO_LOCALE_GEN), so that an update of the package locales keeps it, then
+# locale-gen.
 erzeuge_gebietsschema() {
-  local name=$1 SUDO=""
+  local name=$1 SUDO="" liste=${RUDO_LOCALE_GEN:-/etc/locale.gen}
   local kurz=${name%.UTF-8}.utf8
   locale -a 2>/dev/null | grep -qixF -e "$name" -e "$kurz" && return 0
   [ "$(id -u)" -ne 0 ] && SUDO=sudo
   echo "Erzeuge das Gebietsschema $name"
-  if grep -qE "^# *$name UTF-8\$" /etc/locale.gen; then
-    $SUDO sed -i -E "s/^# *($name UTF-8)\$/\1/" /etc/locale.gen
-  elif ! grep -qxF "$name UTF-8" /etc/locale.gen; then
-    echo "$name UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+  if grep -qE "^# *$name UTF-8\$" "$liste"; then
+    $SUDO sed -i -E "s/^# *($name UTF-8)\$/\1/" "$liste"
+  elif ! grep -qxF "$name UTF-8" "$liste"; then
+    echo "$name UTF-8" | $SUDO tee -a "$liste" >/dev/null
   fi
   $SUDO locale-gen
 }
