@@ -46,3 +46,5 @@ awk -v a="$START" -v e="$ENDE" -v c0="$C0" -v c1="$C1" -v hz="$HZ" -v seite="$SE
   t = e - a; us = (c1 - c0) / hz / 1000 * 1e6
   printf "1000 lines at speed 100: %.3f s, ideal 10 s, ratio %.4f\n", t, t / 10.0
   printf "CPU per executed line: page %d us (all browser processes), desktop %d us (the rudo process)\n", seite, us }'
+# The program saves its last state when it is ended: let it finish first.
+kill "$RUDO" 2>/dev/null; wait "$RUDO" 2>/dev/null; RUDO=""

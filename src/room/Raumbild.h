@@ -40,6 +40,11 @@ Rasterbild ZeichneRaum(const Raummodell& raum, const Raumbilder& bilder);
 // 1..4 leaves the cell's pixels as they are.
 void ZeichneFeld(Rasterbild& bild, const Raummodell& raum, const Raumbilder& bilder, int index);
 
+// A sprite (nullptr: nothing, white) into cell `index`, turned for
+// `richtung` (1 up as drawn, 2 right, 3 down, 4 left; anything else as 1):
+// the edit mode's drawing of a tile, before the model is changed.
+void ZeichneSprite(Rasterbild& bild, int index, const Bild* sprite, int richtung);
+
 // Bar `index` (0..379) of the given array from its wall flag.
 void ZeichneBalken(Rasterbild& bild, const Raummodell& raum, Balken art, int index);
 
@@ -49,5 +54,14 @@ struct Bildrechteck {
 };
 Bildrechteck FeldImBild(int index);
 Bildrechteck BalkenImBild(Balken art, int index);
+
+// What lies under pixel (x, y) of the picture: a cell, a bar, or nothing
+// (a crossing of bars, outside the picture).
+struct Bildtreffer {
+    enum class Art { Nichts, Feld, Balken } art = Art::Nichts;
+    Balken balken = Balken::LinksRechts;
+    int index = 0;
+};
+Bildtreffer TrefferImBild(int x, int y);
 
 } // namespace rudo

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -183,21 +185,48 @@ TEST(LeseDezimal, RundetGenauUndKenntDenBereich) {
     }
 }
 
+// A locale whose decimal point is a comma: an installed one, or else one
+// made from the system's locale sources into a folder of the test's own.
+const char* KommaGebietsschema(std::string& gemacht) {
+    const char* const orte[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"};
+    for (const char* ort : orte)
+        if (const char* gesetzt = std::setlocale(LC_NUMERIC, ort)) return gesetzt;
+    char vorlage[] = "/tmp/rudo-locale-XXXXXX";
+    const char* ordner = mkdtemp(vorlage);
+    if (!ordner) return nullptr;
+    gemacht = ordner;
+    const std::string befehl = std::string("localedef -i de_DE -f UTF-8 ") + ordner + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(befehl.c_str()) != 0) return nullptr;
+    setenv("LOCPATH", ordner, 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+}
+
 TEST(LeseDezimal, UnabhaengigVomGebietsschema) {
-    const char* const kommaOrte[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"};
     const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
-    const char* gesetzt = nullptr;
-    for (const char* ort : kommaOrte)
-        if ((gesetzt = std::setlocale(LC_NUMERIC, ort))) break;
-    if (!gesetzt) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    std::string gemacht;
+    const char* komma = KommaGebietsschema(gemacht);
+    // The test's locale goes again however the test ends.
+    struct Aufraeumen {
+        const std::string& vorher;
+        const std::string& ordner;
+        ~Aufraeumen() {
+            std::setlocale(LC_NUMERIC, vorher.c_str());
+            if (!ordner.empty()) std::filesystem::remove_all(ordner);
+        }
+    } aufraeumen{vorher, gemacht};
+    if (!komma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     double wert = 0;
     bool ausserhalb = false;
     const bool gut = LeseDezimal("2.5", wert, ausserhalb);
     const std::string text = DezimalText(2147483647.5, 15);
-    std::setlocale(LC_NUMERIC, vorher.c_str());
+    int64_t gelesen = 0;
+    const bool zahlGut = LeseZahl("2.5E1", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), gelesen);
     EXPECT_TRUE(gut);
     EXPECT_EQ(wert, 2.5);
     EXPECT_EQ(text, "2147483647.5");
+    EXPECT_TRUE(zahlGut);
+    EXPECT_EQ(gelesen, 25);
 }
 
 TEST(DezimalText, FuenfzehnStellen) {

@@ -75,6 +75,43 @@ describe("a parse error", () => {
   }
 });
 
+test("arrays live in the page's memory as the desktop's scratch files, with the same limits", async () => {
+  const seite = await neueSeite(browser);
+  await setzeGeschwindigkeit(seite, 100);
+  await menue(seite, "M2", "RaumNeu");
+  await warteRuhe(seite);
+  const raum = path.join(Beispiele, "beispiel.raum");
+  const faelle = [
+    ":VARIABLEN\nfeld(3,2)\nb(100,100)\n:START\nvor\n",
+    ":VARIABLEN\nfeld(101)\n:START\nvor\n",
+    ":VARIABLEN\nfeld(2,2,2,2)\n:START\nvor\n",
+  ];
+  await ladeUeberDialog(seite, "M2", "RaumLaden", raum);
+  for (const programm of faelle) {
+    const erwartet = pruefeJson(raum, datei("array.programm", cp1252(programm))).programme[0].meldungen
+      .map(({ titel, text }) => ({ titel, text }));
+    await tippe(seite, programm);
+    await seite.click("#Command1");
+    assert.deepEqual(await meldungenBisStopp(seite), erwartet, programm);
+  }
+  assert.deepEqual(seite.fehler, []);
+  await seite.context().close();
+});
+
+test("a file dropped on the page loads as Laden would", async () => {
+  const seite = await neueSeite(browser);
+  const bytes = [...readFileSync(path.join(Aufgabenordner, "02-abbiegen/loesung.programm"))];
+  await seite.evaluate((b) => {
+    const d = new DataTransfer();
+    d.items.add(new File([new Uint8Array(b)], "gezogen.programm"));
+    document.getElementById("Text1").dispatchEvent(new DragEvent("drop", { dataTransfer: d, bubbles: true, cancelable: true }));
+  }, bytes);
+  await seite.waitForFunction(() => document.getElementById("ProgrammTitel").textContent.includes("gezogen"));
+  assert.equal(await seite.textContent("#ProgrammTitel"), 'Editor - "/Dateien/gezogen.programm"');
+  assert.equal((await editorText(seite)).replace(/\n/g, "\r\n") + "\r\n", Buffer.from(bytes).toString("latin1"));
+  await seite.context().close();
+});
+
 test("the canvas shows the checker's picture while the wall message is open, and the room put back after OK", async () => {
   const seite = await neueSeite(browser);
   const raum = path.join(Beispiele, "beispiel.raum"), programm = path.join(Beispiele, "programme/wand.programm");
@@ -84,20 +121,7 @@ test("the canvas shows the checker's picture while the wall message is open, and
   const vorher = await leinwand(seite);
   const png = path.join(tmp, "wand.png");
   try { execFileSync(pruefer(), ["--bild", png, raum, programm]); } catch { /* exit 1: not reached */ }
-  const bild = await seite.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = "data:image/png;base64," + b64;
-    await img.decode();
-    const c = new OffscreenCanvas(img.width, img.height);
-    const g = c.getContext("2d");
-    g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, img.width, img.height).data;
-    let s = "";
-    for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
-    return { breite: img.width, hoehe: img.height, rgb: btoa(s) };
-  }, readFileSync(png).toString("base64"));
-  assert.deepEqual([bild.breite, bild.hoehe], [476, 476]);
-  const erwartet = Buffer.from(bild.rgb, "base64");
+  const erwartet = await pngPixel(seite, png);
   assert.notDeepEqual(erwartet, vorher, "the program moves RUDO");
   await seite.click("#Command1");
   let waehrend = null;
@@ -111,6 +135,24 @@ test("the canvas shows the checker's picture while the wall message is open, and
   assert.ok((await leinwand(seite)).equals(vorher), "the room is put back after OK");
   await seite.context().close();
 });
+
+// A PNG's pixels (RGB), decoded by the browser; it must be 476 x 476.
+async function pngPixel(seite, png) {
+  const bild = await seite.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, img.width, img.height).data;
+    let s = "";
+    for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+    return { breite: img.width, hoehe: img.height, rgb: btoa(s) };
+  }, readFileSync(png).toString("base64"));
+  assert.deepEqual([bild.breite, bild.hoehe], [476, 476]);
+  return Buffer.from(bild.rgb, "base64");
+}
 
 // Whether the robot's sprite (black pixels) stands in cell (x, y).
 async function roboterIn(seite, x, y) {
@@ -176,12 +218,126 @@ test("manual control by the arrow keys, and Abbruch", async () => {
   await seite.context().close();
 });
 
+test("edit mode: tiles, walls and the robot with the mouse; the saved room is what the canvas shows; off again, the room drawn stays", async () => {
+  const seite = await neueSeite(browser);
+  await setzeGeschwindigkeit(seite, 42);
+  await menue(seite, "M2", "RaumNeu");
+  await warteRuhe(seite);
+  await seite.click("#Command5");  // manual control saves the last state (this empty room)
+  await seite.click("#Command6");
+  await warteRuhe(seite);
+  const leer = await leinwand(seite);
+  await menue(seite, "M1", "Editirmodus");
+  await warteRuhe(seite);
+  assert.equal(await seite.isVisible("#Bedienung"), false);
+  assert.equal(await seite.isVisible("#EditorBedienung"), true);
+  const feld = await seite.$("#Feld");
+  const box = await feld.boundingBox();
+  const k = box.width / 476;
+  const auf = (x, y) => ({ x: x * k, y: y * k });
+  // Cell (3, 4): its middle; the bar under cell (5, 5) and the one right of (6, 7).
+  await seite.mouse.move(box.x + (24 * 3 + 10) * k, box.y + (24 * 4 + 10) * k);
+  assert.equal(await seite.textContent("#PaletteLabel1"), "X=3 Y=4");
+  await seite.click(".kachel[data-kachel='1']");
+  await feld.click({ position: auf(24 * 3 + 10, 24 * 4 + 10) });
+  await seite.click(".kachel[data-kachel='2']");
+  await feld.click({ position: auf(24 * 8 + 10, 24 * 8 + 10) });
+  await feld.click({ position: auf(24 * 9 + 10, 24 * 8 + 10) });
+  await feld.click({ position: auf(24 * 9 + 10, 24 * 8 + 10), button: "right" });  // cleared again
+  await feld.click({ position: auf(24 * 5 + 10, 24 * 5 + 21) });
+  await feld.click({ position: auf(24 * 6 + 21, 24 * 7 + 10) });
+  await seite.click(".kachel[data-kachel='0']");
+  await feld.click({ position: auf(24 * 2 + 10, 24 * 10 + 10) });  // the robot moves there
+  await feld.click({ position: auf(24 * 2 + 10, 24 * 10 + 10) });  // and turns right
+  const bearbeitet = await leinwand(seite);
+  assert.notDeepEqual(bearbeitet, leer);
+  const download = seite.waitForEvent("download");
+  await menue(seite, "M2", "RaumSpeichernAls");
+  await seite.fill("#Dateiname", "bearbeitet");
+  await seite.press("#Dateiname", "Enter");
+  const raum = await (await download).path();
+  // The checker draws the saved room (an empty program leaves it as it is).
+  const png = path.join(tmp, "bearbeitet.png");
+  try { execFileSync(pruefer(), ["--bild", png, raum, datei("leer.programm", "\r\n")]); } catch { /* not reached */ }
+  assert.ok((await pngPixel(seite, png)).equals(bearbeitet), "the saved room is the one on the canvas");
+  await menue(seite, "M1", "Editirmodus");
+  await warteRuhe(seite);
+  assert.equal(await seite.isVisible("#Bedienung"), true);
+  // As on the desktop, the stop that ends edit mode puts back the room drawn.
+  assert.ok((await leinwand(seite)).equals(bearbeitet), "leaving edit mode keeps the room drawn");
+  assert.equal(await seite.textContent("#Label1"), "42");
+  assert.equal(await seite.textContent("#Label3"), "0");
+  await seite.context().close();
+});
+
+test("Ziel definieren: the checks of OK, and a goal set there ends a run", async () => {
+  const seite = await neueSeite(browser);
+  await setzeGeschwindigkeit(seite, 100);
+  await menue(seite, "M2", "RaumNeu");
+  await warteRuhe(seite);
+  await menue(seite, "M1", "UmgebungZiel");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=19");
+  await seite.uncheck("#ZielCheck1");
+  await seite.uncheck("#ZielCheck2");
+  await seite.click("#ZielCommand2");
+  assert.deepEqual(await offeneMeldung(seite),
+    { titel: "Fehler", text: "Es muß mindestens ein Ziel definiert werden (entweder Standort oder Punkte)." });
+  await bestaetige(seite);
+  await seite.check("#ZielCheck3");
+  await seite.check("#ZielCheck1");
+  await seite.click("#ZielCommand2");
+  assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: "Sie müssen eine Datei angeben." });
+  await bestaetige(seite);
+  assert.equal(await seite.isVisible("#ZielDefination"), true, "the dialog stays open");
+  await seite.uncheck("#ZielCheck3");
+  await seite.fill("#ZielVScroll1", "17");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=17");
+  await seite.click("#ZielCommand2");
+  await warteRuhe(seite);
+  assert.equal(await seite.isVisible("#ZielDefination"), false);
+  await tippe(seite, ":VARIABLEN\n:START\nvor\nvor\nvor\n");
+  await seite.click("#Command1");
+  assert.deepEqual(await meldungenBisStopp(seite), [{ titel: "Hinweis", text: "Rudo hat das Ziel ereicht!" }]);
+  // Abbrechen keeps the goal as it was.
+  await menue(seite, "M1", "UmgebungZiel");
+  await seite.fill("#ZielVScroll1", "3");
+  await seite.click("#ZielCommand3");
+  await menue(seite, "M1", "UmgebungZiel");
+  assert.equal(await seite.textContent("#ZielLabel1"), "X=0 Y=17");
+  await seite.keyboard.press("Escape");
+  await seite.context().close();
+});
+
+test("the sprite editor: Speichern redraws RUDO and keeps the sprite; Abbruch changes nothing", async () => {
+  const seite = await neueSeite(browser);
+  await menue(seite, "M2", "RaumNeu");
+  await warteRuhe(seite);
+  // RUDO stands on (0, 19) facing up: sprite pixel (0, 0) is the 2 x 2 block at (0, 456).
+  const ecke = async () => (await leinwand(seite))[3 * (456 * 476)];
+  const vorher = await ecke();
+  await menue(seite, "M4", "BilderRUDO");
+  assert.equal(await seite.textContent("#EditorTitel"), "Das soll RUDO sein");
+  await seite.click("#EditorFeld button >> nth=0");
+  await seite.click("#EditorCommand2");
+  await warteRuhe(seite);
+  assert.equal(await ecke(), vorher, "Abbruch");
+  await menue(seite, "M4", "BilderRUDO");
+  await seite.click("#EditorFeld button >> nth=0");
+  await seite.click("#EditorCommand1");
+  await warteRuhe(seite);
+  assert.equal(await ecke(), 255 - vorher, "Speichern");
+  const bild = await leinwand(seite);
+  await seite.reload();
+  await seite.waitForSelector("body[data-bereit='1']");
+  assert.ok((await leinwand(seite)).equals(bild), "the sprite comes back with the page");
+  await seite.context().close();
+});
+
 test("a typed program and the speed come back after a reload", async () => {
   const seite = await neueSeite(browser);
   const text = ":VARIABLEN\n:START\n' Grüße\nvor\n";
   await tippe(seite, text);
   await setzeGeschwindigkeit(seite, 37);
-  await seite.waitForTimeout(700);
   await seite.reload();
   await seite.waitForSelector("body[data-bereit='1']");
   assert.equal(await editorText(seite), text);
@@ -214,11 +370,14 @@ describe("saving", () => {
     await seite.context().close();
   });
 
-  test("the overwrite question: Nein writes nothing", async () => {
+  test("the overwrite question: Nein writes nothing; the page keeps its files over a reload", async () => {
     const seite = await neueSeite(browser);
     await speichernAls(seite, "M2", "RaumSpeichernAls", "a.raum");
     let geladen = 0;
     seite.on("download", () => ++geladen);
+    await seite.reload();
+    await seite.waitForSelector("body[data-bereit='1']");
+    assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/a.raum"');
     await menue(seite, "M2", "RaumSpeichernAls");
     await seite.fill("#Dateiname", "a.raum");
     await seite.press("#Dateiname", "Enter");

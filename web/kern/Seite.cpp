@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Seite.h"
 #include "Seitentext.h"
 #include "app/Letzterstand.h"
 #include "app/Modul.h"
@@ -28,9 +29,14 @@
 #include "grund/Schnittstellen.h"
 #include "grund/Text1252.h"
 #include "grund/Version.h"
+#include "language/Editirmodus.h"
 #include "language/Interpreter.h"
+#include "grund/Zahlen.h"
+#include "room/Palette.h"
+#include "room/Raumbearbeitung.h"
 #include "room/Raumbefehle.h"
 #include "room/Raumbild.h"
+#include "room/Zellmaler.h"
 #include "room/Roboter.h"
 
 // --- What the page's script does for the core --------------------------------
@@ -85,6 +91,8 @@ EM_JS(void, js_text_setzen, (const char16_t* text, int laenge), {
     Module.seite.textSetzen(s);
 });
 EM_JS(void, js_auswahl, (int anker, int position), { Module.seite.auswahl(anker, position); });
+EM_JS(int, js_makiert, (), { return Module.seite.makiert(); });
+EM_JS(void, js_palette_label, (const char* text), { Module.seite.paletteLabel(UTF8ToString(text)); });
 
 namespace rudo::seite {
 
@@ -134,7 +142,7 @@ private:
 };
 
 // The room on the page's canvas: the core's picture, cell by cell.
-class Raumflaeche : public RaumAnsicht, public Punkteanzeige {
+class Raumflaeche : public RaumAnsicht, public Punkteanzeige, public Zellmaler {
 public:
     Raumflaeche(const Raummodell& raum, const Raumbilder& bilder)
         : raum_(raum), bilder_(bilder), rgba_(4 * Rasterbild::Seite * Rasterbild::Seite) {
@@ -151,6 +159,15 @@ public:
         Zeige(BalkenImBild(art, index));
     }
     void SetzeLabel3(const std::string& text) override { js_label(3, AlsUtf8(text).c_str()); }
+    // The edit mode's drawing operations on one cell.
+    void ShowRUDO(int index, int16_t richtung) override {
+        if (richtung < 1 || richtung > 4) return;  // the cell keeps its pixels
+        Sprite(index, &bilder_.Roboter, richtung);
+    }
+    void ShowPunkt(int index) override { Sprite(index, &bilder_.Punkt, 1); }
+    void ShowTuer1(int index) override { Sprite(index, &bilder_.Tuer1, 1); }
+    void ShowTuer2(int index) override { Sprite(index, &bilder_.Tuer2, 1); }
+    void ShowNix(int index) override { Sprite(index, nullptr, 1); }
     const uint8_t* Rgba() const { return rgba_.data(); }
 
 private:
@@ -164,6 +181,11 @@ private:
                 z[2] = static_cast<uint8_t>(p);
                 z[3] = 255;
             }
+    }
+    void Sprite(int index, const Bild* sprite, int richtung) {
+        if (index < 0 || index >= FeldAnzahl) return;
+        ZeichneSprite(bild_, index, sprite, richtung);
+        Zeige(FeldImBild(index));
     }
     void Zeige(const Bildrechteck& r) {
         Kopiere(r);
@@ -217,8 +239,8 @@ public:
             if (b[i]) bits |= 1 << i;
         js_modus(bits);
     }
-    // The editor is read-only while locked, so nothing is undone from the copy.
-    void SichereProgrammtext(const std::string& text) override { kopie_ = text; }
+    // The editor is read-only while locked: no change needs undoing from a copy.
+    void SichereProgrammtext(const std::string&) override {}
     bool SaveSitzung() override { return Sitzung && Sitzung(); }
     int32_t Geschwindigkeit() override { return js_geschwindigkeit(); }
     void SetzeLabel1(const std::string& text) override {
@@ -230,8 +252,14 @@ public:
     const std::string& Label1() const { return label1_; }
 
 private:
-    std::string kopie_;
     std::string label1_ = "0";
+};
+
+// The edit palette: the marked tile and the coordinates label are the page's.
+class Bearbeitungspalette : public Palette {
+public:
+    int Makiert() const override { return js_makiert(); }
+    void SetzeLabel1(const std::string& text) override { js_palette_label(AlsUtf8(text).c_str()); }
 };
 
 // The whole of RUDO on the page, made once by the start.
@@ -248,11 +276,14 @@ public:
           programmbefehle_(meldungen_, cdProgramm_, modul_.ProgrammDatei,
                            {[this] { return editor_.Bytes(); },
                             [this](const std::string& t) { editor_.Setze(t); },
-                            [](const std::string& t) { js_titel(1, t.c_str()); }}) {
+                            [](const std::string& t) { js_titel(1, t.c_str()); }}),
+          bearbeitung_(raum_.m, raum_.Editirmodus, flaeche_, palette_) {
         modul_.Pfad = Ordner;
         meldungen_.raum = &raum_.m;
         bedienung_.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
     }
+
+    Seitenteile& teile() { return teile_; }
 
     static constexpr const char* Ordner = "/rudo/";
 
@@ -297,16 +328,52 @@ public:
         return true;
     }
 
+    // The menu item Editirmodus, its checked state already changed: the
+    // palette takes the panel's place (the page shows the one or the other),
+    // the speed label's text is set aside meanwhile; back, the panel is
+    // stopped (the room comes back from LastRaum.Dat) and gets its speed.
+    void Editirmodus(bool an) {
+        raum_.Editirmodus = an;
+        if (an) {
+            geschwindigkeitBeiseite_ = bedienung_.Label1();
+            return;
+        }
+        EditirmodusAus(raum_, interpreter_, geschwindigkeitBeiseite_,
+                       [this](int16_t wert) { Geschwindigkeit(wert); });
+    }
+    Raumbearbeitung& bearbeitung() { return bearbeitung_; }
+
+    // The pixels of sprite n (0 robot, 1 point, 2 door 1, 3 door 2), column
+    // by column as the sprite files hold them: "1" set, "0" clear.
+    std::string SpriteText(int n) const {
+        const Bild* b[] = {&bilder_.Roboter, &bilder_.Punkt, &bilder_.Tuer1, &bilder_.Tuer2};
+        std::string aus;
+        if (n < 0 || n > 3) return aus;
+        for (std::size_t x = 0; x < 10; ++x)
+            for (std::size_t y = 0; y < 10; ++y) aus += (*b[n])[x][y] ? '1' : '0';
+        return aus;
+    }
+
     void Geschwindigkeit(int32_t wert) {
         if (wert < 0 || wert > 100) return;  // the speed bar refuses it
         js_setze_geschwindigkeit(wert);
         interpreter_.HScroll1Geaendert(wert);
     }
 
+    // The program text, the paths and the speed of the last state, as the
+    // learner works: what only the next start reads. The room's file stays as
+    // the last run's start (or the exit) wrote it: a stop puts that one back.
+    void SichereTextUndStand() {
+        SaveProgramm(modul_.Datei(DateiLastProgramm), ProgrammText());
+        SaveLastDat(modul_.Pfad, RaumDatei(), ProgrammDatei(), GeschwindigkeitText());
+    }
+
     // Sitzungsquelle.
     std::string ProgrammText() override { return editor_.Bytes(); }
     Raum& AktuellerRaum() override { return raum_; }
-    std::string GeschwindigkeitText() override { return bedienung_.Label1(); }
+    std::string GeschwindigkeitText() override {
+        return raum_.Editirmodus ? geschwindigkeitBeiseite_ : bedienung_.Label1();
+    }
     std::string RaumDatei() override { return modul_.RaumDatei; }
     std::string ProgrammDatei() override { return modul_.ProgrammDatei; }
 
@@ -329,9 +396,23 @@ private:
     Interpreter interpreter_;
     Raumbefehle raumbefehle_;
     Programmbefehle programmbefehle_;
+    Bearbeitungspalette palette_;
+    Raumbearbeitung bearbeitung_;
+    std::string geschwindigkeitBeiseite_;
+    std::string zielDatei_;  // the goal dialog's file dialog keeps no current file
+    Dateifenster commonDialog1_{0, zielDatei_};
+    Seitenteile teile_{modul_, raum_, interpreter_, meldungen_, flaeche_, bilder_, commonDialog1_,
+                       [this] { return bedienung_.Label1(); },
+                       [this](int32_t wert) { Geschwindigkeit(wert); }};
 };
 
 std::unique_ptr<Anwendung> anwendung;
+
+} // namespace
+
+Seitenteile* Teile() { return anwendung ? &anwendung->teile() : nullptr; }
+
+namespace {
 
 std::string Pfad1252(const char* utf8) {
     std::string p;
@@ -408,6 +489,26 @@ EMSCRIPTEN_KEEPALIVE void rudo_lade_programm(const char* pfad) {
     if (anwendung) anwendung->programmbefehle().LadeDatei(rudo::seite::Pfad1252(pfad));
 }
 
+// The menu item Editirmodus (1 on, 0 off).
+EMSCRIPTEN_KEEPALIVE void rudo_editirmodus(int an) {
+    if (anwendung) anwendung->Editirmodus(an != 0);
+}
+
+// The mouse on the room; the rules themselves test the edit mode. `taste`:
+// 1 left, 2 right, 3 another button.
+EMSCRIPTEN_KEEPALIVE void rudo_feld_maus(int index, int taste) {
+    if (anwendung) anwendung->bearbeitung().FeldMouseDown(index, static_cast<rudo::Maustaste>(taste));
+}
+EMSCRIPTEN_KEEPALIVE void rudo_feld_bewegung(int index) {
+    if (anwendung) anwendung->bearbeitung().FeldMouseMove(index);
+}
+// `art` 0 LinksRechts (under a cell), 1 ObenUnten (right of a cell).
+EMSCRIPTEN_KEEPALIVE void rudo_balken_maus(int art, int index, int taste) {
+    if (anwendung)
+        anwendung->bearbeitung().BalkenMouseDown(art == 0 ? rudo::Balken::LinksRechts : rudo::Balken::ObenUnten, index,
+                                                 static_cast<rudo::Maustaste>(taste));
+}
+
 } // extern "C"
 
 namespace {
@@ -417,18 +518,24 @@ void Geschwindigkeit(int wert) {
     if (anwendung) anwendung->interpreter().HScroll1Geaendert(wert);
 }
 bool Sitzung() { return anwendung && rudo::SaveSitzung("/rudo/", *anwendung); }
+void TextUndStand() {
+    if (anwendung) anwendung->SichereTextUndStand();
+}
 uintptr_t BildAdresse() { return anwendung ? reinterpret_cast<uintptr_t>(anwendung->flaeche().Rgba()) : 0; }
 int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
 std::string Version() { return rudo::RudoVersion; }
 std::string Lizenz() { return rudo::RudoLizenz; }
+std::string Sprite(int n) { return anwendung ? anwendung->SpriteText(n) : std::string(); }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(rudo_seite) {
     emscripten::function("geschwindigkeit", &Geschwindigkeit);
     emscripten::function("sitzung", &Sitzung);
+    emscripten::function("textUndStand", &TextUndStand);
     emscripten::function("bildAdresse", &BildAdresse);
     emscripten::function("modus", &Modus);
     emscripten::function("version", &Version);
     emscripten::function("lizenz", &Lizenz);
+    emscripten::function("sprite", &Sprite);
 }

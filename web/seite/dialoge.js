@@ -16,7 +16,7 @@ function zellRechteck(feld) {
 const ueberlappt = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
 // Beside the room where there is room for it, else above or below the cell.
-function platziere(dialog, feld) {
+export function platziere(dialog, feld) {
   dialog.style.left = "0px";
   dialog.style.top = "0px";
   const b = dialog.offsetWidth, h = dialog.offsetHeight;

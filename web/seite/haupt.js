@@ -7,6 +7,7 @@
 import { Programmeditor } from "./editor.js";
 import { zeige, frage, frageDateiname } from "./dialoge.js";
 import * as speicher from "./speicher.js";
+import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
 
 performance.mark("rudo-skript");
 const $ = (id) => document.getElementById(id);
@@ -20,7 +21,6 @@ let modusBits = 0;
 let bildDaten = null, bildAdresse = 0;
 const geoeffnet = new Set();  // files the picker put into the file system during a call
 const leinwand = $("Feld").getContext("2d");
-const editor = new Programmeditor($("Text1"), () => spaeterSichern());
 
 // --- What the core asks of the page -----------------------------------------
 const seite = {
@@ -90,6 +90,8 @@ const seite = {
   textHolen: () => editor.text(),
   textSetzen(text) { editor.setzeText(text); },
   auswahl(anker, position) { editor.auswahl(anker, position); },
+  makiert: () => makiert,
+  paletteLabel(text) { $("PaletteLabel1").textContent = text; },
 };
 
 let geaendert = null;
@@ -102,25 +104,31 @@ function zeigeBild() {
   leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
 }
 
+// The core compiles in the background while the page builds its editor;
+// it starts only once this page may be RUDO (see einzigeSeite).
+const kernGeladen = RudoKern({ seite });
+const editor = new Programmeditor($("Text1"), () => spaeterSichern());
+
 // --- Calls into the core ------------------------------------------------------
 // One at a time: while one waits for a box, nothing else enters the core
 // (a tick then does nothing, as the desktop's guard has it).
-async function rufe(name, typen = [], werte = []) {
+let ergebnis;  // what the last call returned
+async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   if (beschaeftigt || !kern) return false;
   beschaeftigt = true;
   // A tick marks the page busy only when it opens a box (most ticks are
   // done at once, and a change of the page's attributes costs a restyle).
   if (name !== "rudo_takt") wartend();
-  const anfang = Date.now();
+  const vorher = name === "rudo_takt" ? null : dateistand();
   geoeffnet.clear();
   try {
-    await kern.ccall(name, null, typen, werte, { async: true });
+    ergebnis = await kern.ccall(name, rueckgabe, typen, werte, { async: true });
   } finally {
     beschaeftigt = false;
     if (document.body.dataset.beschaeftigt !== "0") document.body.dataset.beschaeftigt = "0";
   }
   if (name !== "rudo_takt") zeigeBild();
-  if (name !== "rudo_takt") nachBefehl(anfang);
+  if (vorher) nachBefehl(vorher);
   return true;
 }
 
@@ -132,13 +140,20 @@ function tick() {
 
 const knopf = (n) => rufe("rudo_knopf", ["number"], [n]);
 
+// The learner's files of the page and when each was last written.
+function dateistand() {
+  const stand = new Map();
+  for (const name of kern.FS.readdir(Dateien))
+    if (/\.(raum|programm)$/i.test(name)) stand.set(name, kern.FS.stat(Dateien + name).mtime.getTime());
+  return stand;
+}
+
 // Files the core wrote during the call (Speichern, Speichern als) go to
 // the learner as downloads, byte for byte; then the last state is kept.
-function nachBefehl(anfang) {
-  for (const name of kern.FS.readdir(Dateien)) {
-    const pfad = Dateien + name;
-    if (name === "." || name === ".." || geoeffnet.has(pfad) || !/\.(raum|programm)$/i.test(name)) continue;
-    if (kern.FS.stat(pfad).mtime.getTime() >= anfang) herunterladen(name, kern.FS.readFile(pfad));
+function nachBefehl(vorher) {
+  for (const [name, zeit] of dateistand()) {
+    if (geoeffnet.has(Dateien + name) || vorher.get(name) === zeit) continue;
+    herunterladen(name, kern.FS.readFile(Dateien + name));
   }
   sichern();
 }
@@ -154,22 +169,29 @@ function herunterladen(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-// The last state into the browser's storage. Only when no run is on does
-// the page write the state anew (as the desktop's exit does): during a run
-// LastRaum.Dat holds the room the stop puts back.
-let sichernGeplant = null;
-function sichern() {
+// The last state into the browser's storage: the files as the core left
+// them (a run's start writes them). The page writes the state anew only
+// where the desktop does, at its exit: when the page is left or hidden (it
+// may never come back from there), and not during a run, whose start room
+// LastRaum.Dat holds for the stop to put back.
+function sichern(ende = false) {
   if (!kern) return Promise.resolve();
-  if (!beschaeftigt && kern.modus() === 0) kern.sitzung();
+  if (ende && !beschaeftigt && kern.modus() === 0) kern.sitzung();
+  else if (!beschaeftigt) kern.textUndStand();
   const dateien = {};
   for (const n of speicher.Letzte) {
     try { dateien[n] = kern.FS.readFile(Ordner + n); } catch { /* not written yet */ }
   }
+  for (const n of kern.FS.readdir(Dateien))
+    if (/\.(raum|programm)$/i.test(n)) dateien["Dateien/" + n] = kern.FS.readFile(Dateien + n);
   return speicher.schreibe(dateien).catch(() => {});
 }
+
+// The text, the paths and the speed a moment after the learner changed them.
+let sichernGeplant = null;
 function spaeterSichern() {
   clearTimeout(sichernGeplant);
-  sichernGeplant = setTimeout(sichern, 400);
+  sichernGeplant = setTimeout(() => sichern(), 300);
 }
 
 // --- Files ------------------------------------------------------------------------
@@ -276,10 +298,69 @@ function zeigeAufgabe(ordner) {
   try { localStorage.setItem("rudo-aufgabe", ordner); } catch { /* private mode */ }
 }
 
+// --- Edit mode: the palette in the panel's place, the mouse on the room ------
+let makiert = 0;
+function markiere(n) {
+  makiert = n;
+  document.querySelectorAll(".kachel").forEach((k, i) => k.classList.toggle("makiert", i === n));
+}
+function zeichneKacheln() {
+  document.querySelectorAll(".kachel").forEach((k, n) => {
+    const g = k.getContext("2d"), punkte = kern.sprite(n);
+    g.fillStyle = "#fff";
+    g.fillRect(0, 0, 30, 30);
+    g.fillStyle = "#000";
+    // Column by column: pixel (x, y) fills the 3 x 3 block at (3x, 3y).
+    for (let i = 0; i < 100; ++i) if (punkte[i] === "1") g.fillRect(3 * Math.floor(i / 10), 3 * (i % 10), 3, 3);
+  });
+}
+document.querySelectorAll(".kachel").forEach((k, n) => k.addEventListener("click", () => markiere(n)));
+const editirmodusAn = () => $("Editirmodus").getAttribute("aria-checked") === "true";
+$("Editirmodus").addEventListener("click", async () => {
+  if (beschaeftigt) return;
+  schliesseMenues();
+  const an = !editirmodusAn();
+  $("Editirmodus").setAttribute("aria-checked", String(an));
+  $("Bedienung").hidden = an;
+  $("EditorBedienung").hidden = !an;
+  if (an) {
+    zeichneKacheln();
+    markiere(0);
+    $("PaletteLabel1").textContent = "";
+  }
+  await rufe("rudo_editirmodus", ["number"], [an ? 1 : 0]);
+});
+
+// Where on the room the mouse is, by the core's layout of the picture: a
+// cell, a bar (LinksRechts under a cell, ObenUnten right of one) or a
+// crossing, which belongs to none.
+function ortAufDemRaum(e) {
+  const c = $("Feld"), r = c.getBoundingClientRect();
+  return kern.treffer(Math.floor((e.clientX - r.left) * 476 / r.width), Math.floor((e.clientY - r.top) * 476 / r.height));
+}
+const Tasten = { 0: 1, 2: 2 };
+$("Feld").addEventListener("contextmenu", (e) => { if (editirmodusAn()) e.preventDefault(); });
+$("Feld").addEventListener("mousedown", (e) => {
+  if (!editirmodusAn() || beschaeftigt) return;
+  const ort = ortAufDemRaum(e);
+  if (!ort) return;
+  e.preventDefault();
+  const taste = Tasten[e.button] ?? 3;
+  if ("feld" in ort) kern._rudo_feld_maus(ort.feld, taste);
+  else kern._rudo_balken_maus(ort.balken, ort.index, taste);
+  zeigeBild();
+});
+$("Feld").addEventListener("mousemove", (e) => {
+  if (!editirmodusAn() || beschaeftigt) return;
+  const ort = ortAufDemRaum(e);
+  if (ort && "feld" in ort) kern._rudo_feld_bewegung(ort.feld);
+});
+
 // --- Panel, keys ------------------------------------------------------------------
 for (const k of document.querySelectorAll("[data-knopf]")) k.addEventListener("click", () => knopf(Number(k.dataset.knopf)));
 $("HScroll1").addEventListener("input", () => {
   if (kern && !beschaeftigt) kern.geschwindigkeit(Number($("HScroll1").value));
+  spaeterSichern();
 });
 const Pfeiltasten = { ArrowUp: 11, ArrowRight: 12, ArrowDown: 13, ArrowLeft: 14 };
 document.addEventListener("keydown", (e) => {
@@ -343,21 +424,25 @@ async function starte() {
     return;
   }
   performance.mark("rudo-eine-seite");
-  kern = await RudoKern({ seite });
+  kern = await kernGeladen;
   performance.mark("rudo-kern-geladen");
   let gespeichert = {};
   try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }
-  for (const [name, bytes] of Object.entries(gespeichert)) kern.FS.writeFile(Ordner + name, bytes);
   kern.FS.mkdir(Dateien);
+  for (const [name, bytes] of Object.entries(gespeichert)) {
+    if (name.startsWith("Dateien/")) kern.FS.writeFile(Dateien + name.slice(8).replace(/\//g, "_"), bytes);
+    else if (speicher.Letzte.includes(name)) kern.FS.writeFile(Ordner + name, bytes);
+  }
   aufgabenMenue();
   performance.mark("rudo-letzter-stand");
   await rufe("rudo_starten");
   performance.mark("rudo-gestartet");
+  verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, herunterladen, sichern });
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
   document.body.dataset.bereit = "1";
-  window.addEventListener("pagehide", () => sichern());
-  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") sichern(); });
+  window.addEventListener("pagehide", () => sichern(true));
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") sichern(true); });
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
     navigator.serviceWorker.register("sw.js").catch(() => {});
 }

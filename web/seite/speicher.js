@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The last state in the browser's storage: the files the desktop keeps in
-// its folder (LastRaum.Dat, LastProgramm.Dat, Last.Dat), byte for byte.
+// its folder (LastRaum.Dat, LastProgramm.Dat, Last.Dat, the sprites), byte
+// for byte.
 const Name = "rudo", Ablage = "dateien";
-export const Letzte = ["LastRaum.Dat", "LastProgramm.Dat", "Last.Dat"];
+// The four sprites too, once drawn anew in the sprite editor.
+export const Letzte = ["LastRaum.Dat", "LastProgramm.Dat", "Last.Dat", "RUDO.Dat", "Punkt.Dat", "Tür1.Dat", "Tür2.Dat"];
 
 function oeffne() {
   return new Promise((ja, nein) => {
@@ -21,22 +23,32 @@ async function datenbank() {
   return db;
 }
 
-// name -> Uint8Array of what is stored.
+// name -> Uint8Array of everything stored: the files above by their names,
+// the learner's files of the page (its stand-in for a disk) as "Dateien/" + name.
 export async function lies() {
   const d = await datenbank();
   return new Promise((ja, nein) => {
     const t = d.transaction(Ablage, "readonly"), s = t.objectStore(Ablage), aus = {};
-    for (const n of Letzte) s.get(n).onsuccess = (e) => { if (e.target.result) aus[n] = e.target.result; };
+    const c = s.openCursor();
+    c.onsuccess = () => {
+      if (!c.result) return;
+      aus[c.result.key] = c.result.value;
+      c.result.continue();
+    };
     t.oncomplete = () => ja(aus);
     t.onerror = () => nein(t.error);
   });
 }
 
-export async function schreibe(dateien) {
-  const d = await datenbank();
+// Begun at once when the store is open (at the page's exit nothing may wait).
+export function schreibe(dateien) {
+  if (!db) return datenbank().then(() => schreibe(dateien));
+  const d = db;
   return new Promise((ja, nein) => {
     const t = d.transaction(Ablage, "readwrite"), s = t.objectStore(Ablage);
     for (const [n, bytes] of Object.entries(dateien)) s.put(bytes, n);
+    // Committed now, not when the page's tasks are done: at the exit there are none.
+    if (t.commit) t.commit();
     t.oncomplete = () => ja();
     t.onerror = () => nein(t.error);
   });
