@@ -16,11 +16,19 @@ option() { sed -n "s/^$1:[A-Z]*=//p" "$BAU/CMakeCache.txt"; }
 SEITE=$(option RUDO_WEB_SEITE)
 [ -f "$SEITE/index.html" ] || { echo "FAIL - no page in $SEITE (bash scripts/web.sh, test web_bauen)"; exit 1; }
 
-packe() {  # FOLDER [env...]: rudo-web alone, under a strict umask
-  local ziel=$1; shift
-  (umask 077 && env "$@" DEBFULLNAME="${TESTBETREUER% <*}" DEBEMAIL=$TESTADRESSE \
-     cpack --config "$BAU/CPackConfig.cmake" -D CPACK_COMPONENTS_ALL=web -B "$ziel") >"$ziel.log" 2>&1
+packe() {  # FOLDER [VAR=value...] [-- cpack options]: rudo-web alone, under a strict umask
+  local ziel=$1 umgebung=() optionen=(); shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do umgebung+=("$1"); shift; done
+  [ $# -gt 0 ] && shift && optionen=("$@")
+  (umask 077 && env "${umgebung[@]}" DEBFULLNAME="${TESTBETREUER% <*}" DEBEMAIL=$TESTADRESSE \
+     cpack --config "$BAU/CPackConfig.cmake" -D CPACK_COMPONENTS_ALL=web "${optionen[@]}" -B "$ziel") >"$ziel.log" 2>&1
 }
+# Asked for rudo-web alone where no page has been built, cpack stops and says so.
+packe "$ARBEIT/ohne" -- -D CPACK_RUDO_WEB_SEITE="$ARBEIT/keine-seite"
+OHNE=$?
+pruefe "without a page, cpack of rudo-web alone stops and says why" \
+  bash -c "[ $OHNE -ne 0 ] && grep -q 'rudo-web needs the built page' '$ARBEIT/ohne.log' && ! ls '$ARBEIT'/ohne/*.deb >/dev/null 2>&1"
+
 if ! packe "$ARBEIT/pakete"; then
   cat "$ARBEIT/pakete.log"; echo "FAIL - cpack builds rudo-web"; exit 1
 fi
