@@ -23,3 +23,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_RUDO_AUSGABE_EPOCHE}")
 endif()
+
+# rudo-web packs the page scripts/web.sh builds: without it, the other
+# packages are built alone, and asking for rudo-web alone stops.
+list(FIND CPACK_COMPONENTS_ALL web rudo_web)
+if(rudo_web GREATER -1 AND NOT EXISTS "${CPACK_RUDO_WEB_SEITE}/index.html")
+  list(REMOVE_ITEM CPACK_COMPONENTS_ALL web)
+  if(NOT CPACK_COMPONENTS_ALL)
+    message(FATAL_ERROR "rudo-web needs the built page in ${CPACK_RUDO_WEB_SEITE}: run bash scripts/web.sh first.")
+  endif()
+  message(STATUS "rudo-web left out: no page in ${CPACK_RUDO_WEB_SEITE} (bash scripts/web.sh builds it)")
+endif()

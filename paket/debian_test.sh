@@ -4,7 +4,8 @@
 # The Debian source package, built as a distributor builds it: a clean copy
 # of the tree (the files git tracks or would track, nothing built), its
 # distributor's part written by paket/debian_einrichten.sh, then
-# dpkg-buildpackage -us -uc -b.
+# dpkg-buildpackage -us -uc -b, with the build profile pkg.rudo.web and the
+# page's npm modules as paket/webmodule.sh gives them (after scripts/web.sh).
 #   debian_test.sh bau BAUORDNER       builds into BAUORDNER/paket-debian/a
 #   debian_test.sh pruefen BAUORDNER   lintian --pedantic on the .changes
 #       and on the source package,
@@ -40,8 +41,9 @@ kopie() {
 baue() {
   local d=$1
   kopie "$d/rudo-1.0.0"
-  (cd "$d/rudo-1.0.0" && bash paket/debian_einrichten.sh --betreuer "$TESTBETREUER" "${OPTIONEN[@]}" &&
-   DEB_BUILD_OPTIONS="nocheck parallel=$(( $(nproc) / 2 + 1 ))" dpkg-buildpackage -us -uc -b) >"$d/bau.log" 2>&1
+  (bash "$QUELLE/paket/webmodule.sh" --ziel "$d/rudo-1.0.0/webmodule" &&
+   cd "$d/rudo-1.0.0" && bash paket/debian_einrichten.sh --betreuer "$TESTBETREUER" "${OPTIONEN[@]}" &&
+   DEB_BUILD_OPTIONS="nocheck parallel=$(( $(nproc) / 2 + 1 ))" dpkg-buildpackage -us -uc -b -Ppkg.rudo.web) >"$d/bau.log" 2>&1
   local status=$?
   [ $status -eq 0 ] || tail -40 "$d/bau.log"
   # What the build left in the copy is not needed after it (150 MB).
@@ -56,6 +58,8 @@ bau)
   for p in rudo rudo-pruefen rudo-dbgsym rudo-pruefen-dbgsym; do
     pruefe "it builds $p" test -f "$ZIEL/a/${p}_1.0.0-1_amd64.deb"
   done
+  pruefe "it builds rudo-web for all architectures" test -f "$ZIEL/a/rudo-web_1.0.0-1_all.deb"
+
   ;;
 pruefen)
   A=$ZIEL/a
@@ -79,10 +83,23 @@ pruefen)
     bash -c 'grep -qxF "Recommends: qt6-translations-l10n" <<<"$1" && ! grep "^Depends:" <<<"$1" | grep -q qt6-translations' _ "$F"
   pruefe "rudo-pruefen suggests rudo" test "$(dpkg-deb -f "$A/rudo-pruefen_1.0.0-1_amd64.deb" Suggests)" = rudo
   pruefe "the Debian changelog is 1.0.0-1" bash -c "zcat '$ARBEIT/x/usr/share/doc/rudo/changelog.Debian.gz' | head -1 | grep -q '^rudo (1.0.0-1) '"
+  # rudo-web: the page's files (its script bundled by Debian's esbuild, so
+  # not the bytes of scripts/web.sh's), with its own copyright file.
+  mkdir -p "$ARBEIT/web"
+  dpkg-deb -x "$A/rudo-web_1.0.0-1_all.deb" "$ARBEIT/web"
+  SEITE=$(sed -n 's/^RUDO_WEB_SEITE:[A-Z]*=//p' "$BAU/CMakeCache.txt")
+  pruefe "rudo-web holds the page's files under usr/share/rudo/web" \
+    diff <(cd "$SEITE" && find . | sort) <(cd "$ARBEIT/web/usr/share/rudo/web" && find . | sort)
+  pruefe "rudo-web holds nothing else but its documentation" \
+    test -z "$(cd "$ARBEIT/web" && find . ! -type d | grep -v -e '^\./usr/share/rudo/web/' -e '^\./usr/share/doc/rudo-web/' -e '^\./usr/share/lintian/overrides/rudo-web$')"
+  pruefe "rudo-web's copyright file is debian/rudo-web.copyright" \
+    cmp -s "$ARBEIT/web/usr/share/doc/rudo-web/copyright" "$QUELLE/debian/rudo-web.copyright"
   pruefe "debian/watch and debian/upstream/metadata name the addresses given" \
     bash -c "grep -qF '$WEB/freigaben' '$A/rudo-1.0.0/debian/watch' && grep -qxF 'Bug-Database: $WEB/fehler' '$A/rudo-1.0.0/debian/upstream/metadata'"
   # The source package itself (debian/ beside an upstream archive of the
-  # rest): dpkg-source builds it, lintian --pedantic finds nothing.
+  # rest; without the page's npm modules, which hold generated JavaScript
+  # and so cannot go into a source package): dpkg-source builds it, lintian
+  # --pedantic finds nothing.
   Q=$ARBEIT/quelle
   kopie "$Q/rudo-1.0.0"
   (cd "$Q" && tar --exclude=rudo-1.0.0/debian -cJf rudo_1.0.0.orig.tar.xz rudo-1.0.0 &&
@@ -104,8 +121,8 @@ gleich)
   rm -rf "$B"; mkdir -p "$B"
   pruefe "a second build, elsewhere, under umask 002, another time zone and locale" \
     bash -c "umask 002; export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8; $(declare -f kopie baue); QUELLE='$QUELLE' TESTBETREUER='$TESTBETREUER' OPTIONEN=(${OPTIONEN[*]@Q}); baue '$B'"
-  for p in rudo rudo-pruefen rudo-dbgsym rudo-pruefen-dbgsym; do
-    pruefe "${p}_1.0.0-1_amd64.deb is the same, byte for byte" cmp "$A/${p}_1.0.0-1_amd64.deb" "$B/${p}_1.0.0-1_amd64.deb"
+  for p in rudo_1.0.0-1_amd64 rudo-pruefen_1.0.0-1_amd64 rudo-dbgsym_1.0.0-1_amd64 rudo-pruefen-dbgsym_1.0.0-1_amd64 rudo-web_1.0.0-1_all; do
+    pruefe "$p.deb is the same, byte for byte" cmp "$A/$p.deb" "$B/$p.deb"
   done
   rm -rf "$B"
   ;;

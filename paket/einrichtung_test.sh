@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The set-up scripts: installiere (scripts/pakete.sh) installs only what is
 # missing, waits for another package manager's lock instead of failing, and
-# gives up at once on any other failure; and the build scripts/run.sh makes
+# gives up at once on any other failure; erzeuge_gebietsschema makes a
+# missing locale, once; the build scripts/run.sh makes
 # needs none of the test and packaging tools; paket/debian_einrichten.sh
 # writes the distributor's part of debian/ from the options given only.
 set -uo pipefail
@@ -57,6 +58,33 @@ pruefe "another failure of apt-get update: gives up at once and says why" \
   bash -c "[ $status -ne 0 ] && [ \$(wc -l <'$ARBEIT/aufrufe') -eq 1 ] && grep -q 'Failed to fetch' '$ARBEIT/lauf.log'"
 rm -f "$ARBEIT/kaputt"
 
+# erzeuge_gebietsschema with stand-ins for locale and locale-gen, on a copy
+# of /etc/locale.gen: nothing done where the locale is there; else its line
+# enabled (uncommented, or added once) and locale-gen run.
+cat >"$ARBEIT/bin/locale" <<SH
+#!/bin/sh
+printf 'C\nC.utf8\nPOSIX\n'; cat "$ARBEIT/da" 2>/dev/null
+SH
+printf '#!/bin/sh\necho locale-gen >>"%s"\n' "$ARBEIT/aufrufe" >"$ARBEIT/bin/locale-gen"
+chmod +x "$ARBEIT/bin/locale" "$ARBEIT/bin/locale-gen"
+while IFS='|' read -r da vorher nachher fall; do
+  : >"$ARBEIT/aufrufe"
+  printf '%s' "$da" >"$ARBEIT/da"
+  printf '# en_US.UTF-8 UTF-8\n%b' "$vorher" >"$ARBEIT/locale.gen"
+  PATH="$ARBEIT/bin:$PATH" RUDO_LOCALE_GEN="$ARBEIT/locale.gen" \
+    bash -c '. "$1/scripts/pakete.sh"; erzeuge_gebietsschema de_DE.UTF-8' _ "$QUELLE" >/dev/null 2>&1
+  erwartet=locale-gen; [ -n "$da" ] && erwartet=""
+  pruefe "locale $fall" bash -c '[ "$(cat "$1/aufrufe")" = "$2" ] &&
+    [ "$(grep -cxF "de_DE.UTF-8 UTF-8" "$1/locale.gen")" = "$3" ] &&
+    { [ -z "$2" ] || ! grep -qxF "# de_DE.UTF-8 UTF-8" "$1/locale.gen"; }' \
+    _ "$ARBEIT" "$erwartet" "$nachher"
+done <<'FAELLE'
+de_DE.utf8|# de_DE.UTF-8 UTF-8\n|0|there: nothing done
+|# de_DE ISO-8859-1\n# de_DE.UTF-8 UTF-8\n|1|missing, commented out: enabled, generated
+||1|missing, no line: added, generated
+|de_DE.UTF-8 UTF-8\n|1|missing, enabled: not added twice, generated
+FAELLE
+
 # paket/debian_einrichten.sh on a copy of what it reads: the maintainer from
 # its option or from DEBFULLNAME/DEBEMAIL, never made up; a field only where
 # its address is given.
@@ -92,6 +120,8 @@ pruefe "  with addresses: Homepage, Vcs-Git, upstream metadata and watch" \
     grep -qxF 'Vcs-Git: https://rudo.invalid/r.git' debian/control && ! grep -q '^Vcs-Browser' debian/control &&
     grep -qxF 'Bug-Database: https://rudo.invalid/f' debian/upstream/metadata && grep -q '^https://rudo.invalid/d ' debian/watch &&
     [ \"\$(dh_listpackages 2>/dev/null | sort | tr '\n' ' ')\" = 'rudo rudo-pruefen ' ]"
+pruefe "  the build profile pkg.rudo.web adds rudo-web" \
+  bash -c "cd '$ARBEIT/d' && [ \"\$(DEB_BUILD_PROFILES=pkg.rudo.web dh_listpackages 2>/dev/null | sort | tr '\n' ' ')\" = 'rudo rudo-pruefen rudo-web ' ]"
 
 # The configuration scripts/run.sh makes looks for none of the test and
 # packaging tools, and still has the program.

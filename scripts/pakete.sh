@@ -6,13 +6,17 @@ BAU_PAKETE=(cmake g++ ninja-build
             qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
             libpng-dev nlohmann-json3-dev fonts-dejavu-core)
 # What the tests, benchmarks, fuzzing and packaging add (scripts/setup.sh,
-# scripts/test.sh):
+# scripts/test.sh; esbuild for the Debian build of the browser page):
 TEST_PAKETE=(googletest libgtest-dev libgmock-dev libbenchmark-dev
              xvfb xdotool imagemagick x11-utils openbox
              clang libclang-rt-14-dev
              python3 chromium time
              build-essential dpkg-dev debhelper devscripts lintian reuse man-db
-             desktop-file-utils appstream help2man librsvg2-bin libxml2-utils file binutils)
+             desktop-file-utils appstream help2man librsvg2-bin libxml2-utils file binutils
+             locales esbuild)
+# The test that numbers are read and written alike in any locale needs one
+# with a decimal comma (erzeuge_gebietsschema below).
+TEST_GEBIETSSCHEMA=de_DE.UTF-8
 
 # installiere PAKET...: installs those not installed yet, as root or through
 # sudo, after apt-get update. Another apt-get or dpkg at work (a second
@@ -39,4 +43,22 @@ installiere() {
   done
   rm -f "$log"
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y "${fehlend[@]}"
+}
+
+# erzeuge_gebietsschema NAME.UTF-8: makes the locale, as root or through
+# sudo, unless the machine has it: enabled in /etc/locale.gen (or
+# RUDO_LOCALE_GEN), so that an update of the package locales keeps it, then
+# locale-gen.
+erzeuge_gebietsschema() {
+  local name=$1 SUDO="" liste=${RUDO_LOCALE_GEN:-/etc/locale.gen}
+  local kurz=${name%.UTF-8}.utf8
+  locale -a 2>/dev/null | grep -qixF -e "$name" -e "$kurz" && return 0
+  [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  echo "Erzeuge das Gebietsschema $name"
+  if grep -qE "^# *$name UTF-8\$" "$liste"; then
+    $SUDO sed -i -E "s/^# *($name UTF-8)\$/\1/" "$liste"
+  elif ! grep -qxF "$name UTF-8" "$liste"; then
+    echo "$name UTF-8" | $SUDO tee -a "$liste" >/dev/null
+  fi
+  $SUDO locale-gen
 }

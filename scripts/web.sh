@@ -29,9 +29,8 @@ brauche chromium /usr/bin/chromium
 brauche cmake cmake
 brauche ninja-build ninja
 if [ ${#fehlend[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get -o DPkg::Lock::Timeout=600 update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y "${fehlend[@]}"
+  . scripts/pakete.sh
+  installiere "${fehlend[@]}"
 fi
 
 # CodeMirror, esbuild and playwright-core exactly as locked; no browser is
