@@ -67,6 +67,15 @@ const std::array<BildEintrag, 4>& BildTabelle() {
     return tabelle;
 }
 
+bool BildSpeichern(const BildEintrag& eintrag, Modul& modul, Meldungen& meldungen) {
+    if (!modul.EditorGespeichert) return false;  // sprite and file untouched
+    if (!SchreibeBild(modul.Datei(eintrag.datei), modul.BildEditor, modul.*eintrag.bild)) {
+        meldungen.Zeige("Beim Speichern des Bildes ist ein Fehler aufgetreten.", "Fehler");
+        return false;
+    }
+    return true;
+}
+
 bool LadeBilder(Modul& modul, Meldungen& meldungen,
                 const std::function<bool(const BildEintrag&)>& bearbeite) {
     for (const BildEintrag& e : BildTabelle()) {

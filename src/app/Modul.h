@@ -69,6 +69,13 @@ struct BildEintrag {
 // Robot, point, door 1, door 2: the order of the start-up.
 const std::array<BildEintrag, 4>& BildTabelle();
 
+// The end of a sprite's edit operation, once the editor has closed and
+// filled BildEditor and EditorGespeichert: when saved, the sprite file in
+// Pfad is written from BildEditor and the sprite takes the picture. A file
+// that cannot be written keeps the old picture, in memory and on disk, and
+// shows a message. True when saved and written.
+bool BildSpeichern(const BildEintrag& eintrag, Modul& modul, Meldungen& meldungen);
+
 // The start-up's sprite step: each file that exists is read into its sprite;
 // for a missing one its message is shown and `bearbeite` is called (the
 // sprite editor, which writes the file and the sprite when the user saves).

@@ -31,6 +31,9 @@ public:
     virtual void FeldZeichnen(int index) = 0;
     // Bar `index` (0..379) of the given array now shows its wall flag.
     virtual void BalkenZeichnen(Balken art, int index) = 0;
+    // The way of the last run changed (begun, ended or dropped); a view
+    // that does not show it ignores this.
+    virtual void WegZeichnen() {}
 };
 
 // The control panel's points label `Label3`.

@@ -132,8 +132,15 @@ void Interpreter::Command4() {
 }
 
 void Interpreter::SetzeModus(Bedienmodus modus) {
+    const Bedienmodus vorher = modus_;
     modus_ = modus;
     fenster_.ZeigeModus(FreigabeFuer(modus));
+    // A run, single step or manual control records the robot's way; the
+    // stop ends it before the room is put back, and a stop without a run
+    // (start-up, leaving edit mode) drops an old one.
+    if (vorher == Bedienmodus::Leerlauf && modus != Bedienmodus::Leerlauf) raum_.WegBeginnen();
+    else if (modus == Bedienmodus::Leerlauf && vorher != Bedienmodus::Leerlauf) raum_.WegBeenden();
+    else if (modus == Bedienmodus::Leerlauf) raum_.WegVerwerfen();
 }
 
 void Interpreter::TextSichern() { fenster_.SichereProgrammtext(programmtext_.Text()); }
@@ -170,6 +177,11 @@ void Interpreter::Programmstopp() {
     timerAktiv_ = false;
 }
 
+void Interpreter::RaumBehalten() {
+    startRaum_ = raum_.m;
+    startOrdner_ = raum_.Raumordner;
+}
+
 int32_t Interpreter::TimerIntervall(int32_t geschwindigkeit) {
     return static_cast<int32_t>(RundeGerade(1000.0 - 9.9 * static_cast<double>(geschwindigkeit)));
 }
@@ -198,8 +210,12 @@ void Interpreter::SitzungSichern() {
 void Interpreter::Command1() {
     Programmstart();
     SitzungSichern();
-    if (Auslesen()) SetAusfuehrungTimer();
-    else Command2();
+    if (Auslesen()) {
+        SetAusfuehrungTimer();
+    } else {
+        Command2();
+        raum_.WegVerwerfen();  // nothing ran: no way to show
+    }
 }
 
 void Interpreter::Command2() {
@@ -210,7 +226,10 @@ void Interpreter::Command2() {
 void Interpreter::Command3() {
     Einzelschritt();
     SitzungSichern();
-    if (!Auslesen()) Command2();
+    if (!Auslesen()) {
+        Command2();
+        raum_.WegVerwerfen();
+    }
     TimerTag = 1;
 }
 

@@ -71,6 +71,9 @@ public:
     void Handsteuerung();
     void Programmstopp();
     void TextSichern();
+    // The room as it stands now is what the next stop puts back (leaving
+    // edit mode stops the panel: the room drawn there must not be lost).
+    void RaumBehalten();
     void SetAusfuehrungTimer();
     // 1000 - 9.9 x speed milliseconds, halves to the even neighbour.
     static int32_t TimerIntervall(int32_t geschwindigkeit);

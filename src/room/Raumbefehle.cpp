@@ -6,6 +6,7 @@ namespace rudo {
 
 void Raumbefehle::Neu() {
     // No question: unsaved changes are dropped.
+    raum_.WegVerwerfen();
     raum_.m.LeererRaum();
     raum_.AllesZeichnen();
     datei_.clear();

@@ -21,7 +21,12 @@ public:
                 std::function<void(const std::string&)> titelSetzen)
         : raum_(raum), datei_(datei), titelSetzen_(std::move(titelSetzen)),
           datei_befehle_(raum.meldungen(), dialog, datei,
-                         {[this](const std::string& p) { return raum_.LoadRaum(p); },
+                         {[this](const std::string& p) {
+                              raum_.WegVerwerfen();  // the way of a run in another room
+                              if (!raum_.LoadRaum(p)) return false;
+                              geladen_ = p;
+                              return true;
+                          },
                           [this](const std::string& p) { return raum_.SaveRaum(p); },
                           [this] { ShowCaption(); }}) {}
 
@@ -30,8 +35,11 @@ public:
     Raumbefehle& operator=(const Raumbefehle&) = delete;
 
     void Neu();
-    void Laden() { datei_befehle_.Laden(); }
-    void LadeDatei(const std::string& pfad) { datei_befehle_.LadeDatei(pfad); }
+    void Laden() { Melde([this] { datei_befehle_.Laden(); }); }
+    void LadeDatei(const std::string& pfad) { Melde([&] { datei_befehle_.LadeDatei(pfad); }); }
+
+    // Told of every room file Laden or LadeDatei loaded.
+    std::function<void(const std::string& pfad)> Geladen;
     void Speichern() { datei_befehle_.Speichern(); }
     void SpeichernAls() { datei_befehle_.SpeichernAls(); }
 
@@ -41,7 +49,14 @@ public:
     static std::string Titel(const std::string& datei);
 
 private:
+    template <class F> void Melde(F laden) {
+        geladen_.clear();
+        laden();
+        if (!geladen_.empty() && Geladen) Geladen(geladen_);
+    }
+
     Raum& raum_;
+    std::string geladen_;
     std::string& datei_;
     std::function<void(const std::string&)> titelSetzen_;
     Dateibefehle datei_befehle_;

@@ -36,6 +36,26 @@ bool GueltigeRichtung(int16_t richtung) { return richtung >= 1 && richtung <= 4;
 
 } // namespace
 
+Bildtreffer TrefferImBild(int x, int y) {
+    Bildtreffer t;
+    if (x < 0 || y < 0 || x >= Rasterbild::Seite || y >= Rasterbild::Seite) return t;
+    const int spalte = x / 24, zeile = y / 24;
+    const bool inZelleX = x % 24 < 20, inZelleY = y % 24 < 20;
+    if (inZelleX && inZelleY) {
+        t.art = Bildtreffer::Art::Feld;
+        t.index = 20 * zeile + spalte;
+    } else if (inZelleX && zeile < 19) {
+        t.art = Bildtreffer::Art::Balken;  // under cell (spalte, zeile)
+        t.balken = Balken::LinksRechts;
+        t.index = 20 * zeile + spalte;
+    } else if (inZelleY && spalte < 19) {
+        t.art = Bildtreffer::Art::Balken;  // right of cell (spalte, zeile)
+        t.balken = Balken::ObenUnten;
+        t.index = 19 * zeile + spalte;
+    }
+    return t;
+}
+
 Bildrechteck FeldImBild(int index) { return {24 * (index % 20), 24 * (index / 20), 20, 20}; }
 
 Bildrechteck BalkenImBild(Balken art, int index) {

@@ -55,4 +55,13 @@ struct Bildrechteck {
 Bildrechteck FeldImBild(int index);
 Bildrechteck BalkenImBild(Balken art, int index);
 
+// What lies under pixel (x, y) of the picture: a cell, a bar, or nothing
+// (a crossing of bars, outside the picture).
+struct Bildtreffer {
+    enum class Art { Nichts, Feld, Balken } art = Art::Nichts;
+    Balken balken = Balken::LinksRechts;
+    int index = 0;
+};
+Bildtreffer TrefferImBild(int x, int y);
+
 } // namespace rudo

@@ -35,6 +35,7 @@ bool Raum::RoboterVor() {
     int verlassen = m.RoboterFeld();
     m.RoboterX = vorne.feld.X;
     m.RoboterY = vorne.feld.Y;
+    if (weg_.Aufzeichnen) weg_.Felder.push_back(static_cast<int16_t>(m.RoboterFeld()));
     ansicht_.FeldZeichnen(verlassen);
     ansicht_.FeldZeichnen(m.RoboterFeld());
     return true;
@@ -92,6 +93,9 @@ bool Raum::CheckZiel() {
         // with the next room's own, and the message must name the file that failed.
         std::string datei = m.ZielRaumDatei;
         const std::string gefunden = FindeFolgeraum(datei, Raumordner);
+        // The way so far belongs to the room the run started in, which the
+        // stop puts back.
+        WegBeenden();
         if (LoadRaum(gefunden)) {
             Raumordner = OrdnerDerDatei(gefunden);
             return false;
@@ -111,6 +115,25 @@ void Raum::AllesZeichnen() {
     for (int n = 0; n < FeldAnzahl; ++n) ansicht_.FeldZeichnen(n);
     for (int k = 0; k < BalkenAnzahl; ++k) ansicht_.BalkenZeichnen(Balken::LinksRechts, k);
     for (int k = 0; k < BalkenAnzahl; ++k) ansicht_.BalkenZeichnen(Balken::ObenUnten, k);
+}
+
+void Raum::WegBeginnen() {
+    weg_.Felder.clear();
+    if (IstFeld(m.RoboterFeld())) weg_.Felder.push_back(static_cast<int16_t>(m.RoboterFeld()));
+    weg_.Aufzeichnen = true;
+    ansicht_.WegZeichnen();
+}
+
+void Raum::WegBeenden() {
+    if (!weg_.Aufzeichnen) return;
+    weg_.Aufzeichnen = false;
+    ansicht_.WegZeichnen();
+}
+
+void Raum::WegVerwerfen() {
+    if (weg_.Felder.empty() && !weg_.Aufzeichnen) return;
+    weg_ = Weg{};
+    ansicht_.WegZeichnen();
 }
 
 std::string OrdnerDerDatei(const std::string& pfad) {

@@ -8,6 +8,7 @@
 
 #include "grund/Schnittstellen.h"
 #include "room/Raum.h"
+#include "room/Weg.h"
 
 namespace rudo {
 
@@ -41,6 +42,14 @@ public:
     // Redraw all 400 cells in index order and every bar.
     void AllesZeichnen();
 
+    // The way of the last run (see Weg): begun on the robot's cell when a
+    // run starts, ended when it stops or leaves this room for a next one,
+    // dropped when the room changes otherwise. The view hears of each change.
+    const Weg& weg() const { return weg_; }
+    void WegBeginnen();
+    void WegBeenden();
+    void WegVerwerfen();
+
     Meldungen& meldungen() { return meldungen_; }
     RaumAnsicht& ansicht() { return ansicht_; }
     Punkteanzeige& punkte() { return punkte_; }
@@ -49,6 +58,7 @@ private:
     Meldungen& meldungen_;
     RaumAnsicht& ansicht_;
     Punkteanzeige& punkte_;
+    Weg weg_;
 };
 
 // The folder part of `pfad` with its "/", "./" for a bare name, "" for "".

@@ -24,4 +24,11 @@ public:
     virtual void BalkenZeichnen(Balken art, int index) = 0;
 };
 
+struct Raummodell;
+
+// After the sprite editor of sprite `nummer` (0 robot, 1 point, 2 door 1,
+// 3 door 2) closed, saved or not: the robot's cell with ShowRUDO in its
+// direction, or every cell whose tag shows that sprite, in index order.
+void BildNeuZeigen(int nummer, const Raummodell& raum, Zellmaler& maler);
+
 } // namespace rudo

@@ -11,6 +11,17 @@ const std::string DateiPunkt = "Punkt.Dat";
 const std::string DateiTuer1 = "T\xFC" "r1.Dat";
 const std::string DateiTuer2 = "T\xFC" "r2.Dat";
 
+bool Editorzelle(const Bild& bild, int n) {
+    if (n < 0 || n > 99) return false;
+    return bild[static_cast<std::size_t>(n % 10)][static_cast<std::size_t>(n / 10)];
+}
+
+void EditorzelleKlick(Bild& bild, int n) {
+    if (n < 0 || n > 99) return;
+    bool& p = bild[static_cast<std::size_t>(n % 10)][static_cast<std::size_t>(n / 10)];
+    p = !p;
+}
+
 std::string BildText(const Bild& bild) {
     std::string text;
     text.reserve(120);

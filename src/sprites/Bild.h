@@ -16,6 +16,11 @@ extern const std::string DateiPunkt;    // "Punkt.Dat"
 extern const std::string DateiTuer1;    // "Tür1.Dat"
 extern const std::string DateiTuer2;    // "Tür2.Dat"
 
+// The sprite editor's cell n (0..99) is pixel (n mod 10, n div 10).
+bool Editorzelle(const Bild& bild, int n);
+// A click on cell n: a black cell turns white, a white one black.
+void EditorzelleKlick(Bild& bild, int n);
+
 // The 120 bytes of a sprite file: line k is column x = k, top to bottom.
 std::string BildText(const Bild& bild);
 // Reads a sprite file's bytes; missing lines and characters read as clear.

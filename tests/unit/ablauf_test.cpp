@@ -10,6 +10,7 @@
 
 #include "hilfen/Raumbild.h"
 #include "hilfen/Sprachumgebung.h"
+#include "room/Raumbefehle.h"
 
 namespace rudo::test {
 namespace {
@@ -568,6 +569,116 @@ TEST_F(AblaufTest, GescheiterteSitzungHoltKeinenAltenRaum) {
     raum.m.RoboterRichtung = 2;
     ip.Command6();
     ErwarteRoboter(0, 19, 4);
+}
+
+// The way of a run: the cells the robot entered, from its start, kept over
+// the stop that puts the room back, whichever way the run ended.
+TEST_F(AblaufTest, WegDesLetztenLaufs) {
+    struct Fall {
+        const char* name;
+        std::string deklarationen;
+        std::vector<std::string> hauptteil;
+        bool zielAufDemWeg;            // goal on (0, 17)
+        std::vector<int16_t> felder;   // empty: nothing to show
+    };
+    const Fall faelle[] = {
+        {"an der Wand", "", {"VOR", "LINKSDREHEN", "VOR", "VOR"}, false, {380, 360}},
+        {"Ende des Programms", "", {"VOR", "VOR", "RECHTSDREHEN", "VOR"}, false, {380, 360, 340, 341}},
+        {"Ziel erreicht", "", {"VOR", "VOR", "VOR"}, true, {380, 360, 340}},
+        {"gleich an der Wand", "", {"LINKSDREHEN", "VOR"}, false, {380}},
+        {"unbekannter Befehl", "", {"VOR", "SPRING"}, false, {380, 360}},
+        {"nicht übersetzbar", "1x\r\n", {"VOR"}, false, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.zielAufDemWeg) {
+            raum.m.ZielX = 0;
+            raum.m.ZielY = 17;
+        } else {
+            ZielWeitWeg();
+        }
+        Sichern();
+        text.text = ":VARIABLEN\r\n" + f.deklarationen + ":START\r\n";
+        for (const auto& z : f.hauptteil) text.text += z + "\r\n";
+        ip.Command1();
+        TicksBisStopp(20);
+        ASSERT_EQ(ip.Modus(), Bedienmodus::Leerlauf);
+        ErwarteRoboter(0, 19, 1);  // the room is back ...
+        EXPECT_EQ(raum.weg().Felder, f.felder);  // ... and the way is still known
+        EXPECT_EQ(raum.weg().Sichtbar(), !f.felder.empty());
+    }
+}
+
+TEST_F(AblaufTest, WegVonStoppUndHandsteuerung) {
+    Start({"VOR", "VOR", "VOR"});
+    ip.TimerTick();
+    EXPECT_FALSE(raum.weg().Sichtbar());  // not while the run goes on
+    ip.Command2();                        // "Programmstopp"
+    EXPECT_EQ(raum.weg().Felder, (std::vector<int16_t>{380, 360}));
+    EXPECT_EQ(raum.weg().Ende(), 360);
+
+    ip.Command5();  // manual control starts a new way
+    EXPECT_FALSE(raum.weg().Sichtbar());
+    ip.Nachrechts();
+    ip.Nachoben();
+    ip.Command6();  // "Abbruch"
+    EXPECT_EQ(raum.weg().Felder, (std::vector<int16_t>{380, 381, 361}));
+    EXPECT_GE(ansicht.wege, 4);  // begun, ended, begun, ended: the view heard of each
+}
+
+// Anything else that changes the room drops the way: a new room, a loaded
+// one, and the stop of leaving edit mode (no run before it).
+TEST_F(AblaufTest, WegGehtMitDerNaechstenAenderung) {
+    FakeDateidialog dialog;
+    std::string datei;
+    Raumbefehle befehle(raum, dialog, datei, nullptr);
+    const std::function<void()> aenderungen[] = {
+        [&] { befehle.Neu(); },
+        [&] {
+            dialog.pfade = {ordner.datei("LastRaum.Dat")};
+            befehle.Laden();
+        },
+        [&] { ip.Programmstopp(); },
+    };
+    for (const auto& aendern : aenderungen) {
+        Sichern();
+        Start({"VOR"});
+        TicksBisStopp(5);
+        ASSERT_TRUE(raum.weg().Sichtbar());
+        const int vorher = ansicht.wege;
+        aendern();
+        EXPECT_FALSE(raum.weg().Sichtbar());
+        EXPECT_TRUE(raum.weg().Felder.empty());
+        EXPECT_EQ(ansicht.wege, vorher + 1);
+    }
+}
+
+// Leaving edit mode stops the panel, which puts a room back: the room drawn
+// in edit mode, not the one of the last run.
+TEST_F(AblaufTest, RaumBehaltenUeberDenStopp) {
+    for (bool sitzungGelingt : {true, false}) {
+        SCOPED_TRACE(sitzungGelingt);
+        fenster.sitzungGelingt = sitzungGelingt;
+        Zeichne(raum.m, {". . .", ". . .", "^ . ."});
+        Sichern();
+        Start({"VOR"});
+        TicksBisStopp(5);
+
+        Zeichne(raum.m, {"P 1 .", "- - -", "> . 2"});  // drawn in edit mode
+        const Raummodell gezeichnet = raum.m;
+        ip.RaumBehalten();
+        ip.Programmstopp();
+        EXPECT_EQ(raum.m.Tag, gezeichnet.Tag);
+        EXPECT_EQ(raum.m.LinksRechts, gezeichnet.LinksRechts);
+        ErwarteRoboter(0, 19, 2);
+
+        // The next run starts from it and its stop brings it back too.
+        if (sitzungGelingt) Sichern();  // what that run's session save writes
+        Start({"VOR", "LINKSDREHEN"});
+        TicksBisStopp(5);
+        EXPECT_EQ(raum.m.Tag, gezeichnet.Tag);
+        ErwarteRoboter(0, 19, 2);
+    }
 }
 
 } // namespace

@@ -218,7 +218,7 @@ test("manual control by the arrow keys, and Abbruch", async () => {
   await seite.context().close();
 });
 
-test("edit mode: tiles, walls and the robot with the mouse; the saved room is what the canvas shows; off again, the last room", async () => {
+test("edit mode: tiles, walls and the robot with the mouse; the saved room is what the canvas shows; off again, the room drawn stays", async () => {
   const seite = await neueSeite(browser);
   await setzeGeschwindigkeit(seite, 42);
   await menue(seite, "M2", "RaumNeu");
@@ -263,7 +263,8 @@ test("edit mode: tiles, walls and the robot with the mouse; the saved room is wh
   await menue(seite, "M1", "Editirmodus");
   await warteRuhe(seite);
   assert.equal(await seite.isVisible("#Bedienung"), true);
-  assert.ok((await leinwand(seite)).equals(leer), "leaving edit mode brings back LastRaum.Dat");
+  // As on the desktop, the stop that ends edit mode puts back the room drawn.
+  assert.ok((await leinwand(seite)).equals(bearbeitet), "leaving edit mode keeps the room drawn");
   assert.equal(await seite.textContent("#Label1"), "42");
   assert.equal(await seite.textContent("#Label3"), "0");
   await seite.context().close();

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Seite.h"
 #include "Seitentext.h"
 #include "app/Letzterstand.h"
 #include "app/Modul.h"
@@ -28,6 +29,7 @@
 #include "grund/Schnittstellen.h"
 #include "grund/Text1252.h"
 #include "grund/Version.h"
+#include "language/Editirmodus.h"
 #include "language/Interpreter.h"
 #include "grund/Zahlen.h"
 #include "room/Palette.h"
@@ -90,15 +92,6 @@ EM_JS(void, js_text_setzen, (const char16_t* text, int laenge), {
 });
 EM_JS(void, js_auswahl, (int anker, int position), { Module.seite.auswahl(anker, position); });
 EM_JS(int, js_makiert, (), { return Module.seite.makiert(); });
-// The sprite editor, modal: the 100 pixels ("1" set, row by row) in,
-// the edited ones out (malloc'd) after "Speichern", 0 otherwise.
-EM_ASYNC_JS(char*, js_bildeditor, (const char* titel, const char* punkte), {
-    const p = await Module.seite.bildeditor(UTF8ToString(titel), UTF8ToString(punkte));
-    if (p === null || p === undefined) return 0;
-    const ziel = _malloc(p.length + 1);
-    stringToUTF8(p, ziel, p.length + 1);
-    return ziel;
-});
 EM_JS(void, js_palette_label, (const char* text), { Module.seite.paletteLabel(UTF8ToString(text)); });
 
 namespace rudo::seite {
@@ -284,12 +277,13 @@ public:
                            {[this] { return editor_.Bytes(); },
                             [this](const std::string& t) { editor_.Setze(t); },
                             [](const std::string& t) { js_titel(1, t.c_str()); }}),
-          bearbeitung_(raum_.m, raum_.Editirmodus, flaeche_, palette_),
-          commonDialog1_(0, zielDatei_) {
+          bearbeitung_(raum_.m, raum_.Editirmodus, flaeche_, palette_) {
         modul_.Pfad = Ordner;
         meldungen_.raum = &raum_.m;
         bedienung_.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
     }
+
+    Seitenteile& teile() { return teile_; }
 
     static constexpr const char* Ordner = "/rudo/";
 
@@ -344,96 +338,10 @@ public:
             geschwindigkeitBeiseite_ = bedienung_.Label1();
             return;
         }
-        interpreter_.Programmstopp();
-        int16_t wert = 0;
-        if (LeseZahl16(geschwindigkeitBeiseite_, wert)) Geschwindigkeit(wert);
-        flaeche_.SetzeLabel3(std::to_string(raum_.m.RoboterPunkte));
+        EditirmodusAus(raum_, interpreter_, geschwindigkeitBeiseite_,
+                       [this](int16_t wert) { Geschwindigkeit(wert); });
     }
     Raumbearbeitung& bearbeitung() { return bearbeitung_; }
-
-    // --- "Bilder bearbeiten" --------------------------------------------------
-    // The edit operation of sprite n (0 robot, 1 point, 2 door 1, 3 door 2):
-    // the working copy edited, on "Speichern" written to its file and taken
-    // as the sprite; then the cells that show it drawn anew (also after a
-    // cancel, which shows the unchanged picture).
-    bool BildBearbeiten(int n) {
-        if (n < 0 || n > 3) return false;
-        const BildEintrag& eintrag = BildTabelle()[static_cast<std::size_t>(n)];
-        Bild& sprite = modul_.*eintrag.bild;
-        modul_.BildEditor = sprite;
-        modul_.EditorTitel = eintrag.editorTitel;
-        std::string punkte;
-        for (std::size_t y = 0; y < 10; ++y)
-            for (std::size_t x = 0; x < 10; ++x) punkte += modul_.BildEditor[x][y] ? '1' : '0';
-        char* neu = js_bildeditor(modul_.EditorTitel.c_str(), punkte.c_str());
-        modul_.EditorGespeichert = neu != nullptr;
-        if (neu) {
-            for (std::size_t i = 0; i < 100 && neu[i]; ++i) modul_.BildEditor[i % 10][i / 10] = neu[i] == '1';
-            std::free(neu);
-        }
-        bool gespeichert = false;
-        if (modul_.EditorGespeichert) {
-            gespeichert = SchreibeBild(modul_.Datei(eintrag.datei), modul_.BildEditor, sprite);
-            // The old picture stays, in memory and in its file.
-            if (!gespeichert) meldungen_.Zeige("Beim Speichern des Bildes ist ein Fehler aufgetreten.", "Fehler");
-        }
-        bilder_ = {modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2};
-        const Raummodell& m = raum_.m;
-        if (n == 0) {
-            if (m.RoboterX >= 0 && m.RoboterX < 20 && m.RoboterY >= 0 && m.RoboterY < 20)
-                flaeche_.ShowRUDO(m.RoboterFeld(), m.RoboterRichtung);
-        } else {
-            const std::string* tags[] = {&TagPunkt, &TagTuer1, &TagTuer2};
-            for (int i = 0; i < FeldAnzahl; ++i) {
-                if (m.Tag[static_cast<std::size_t>(i)] != *tags[n - 1]) continue;
-                if (n == 1) flaeche_.ShowPunkt(i);
-                else if (n == 2) flaeche_.ShowTuer1(i);
-                else flaeche_.ShowTuer2(i);
-            }
-        }
-        return gespeichert;
-    }
-
-    // --- The goal dialog "Ziel definieren" -----------------------------------
-    // The goal as the dialog fills its controls from it.
-    std::string ZielStand() const {
-        const Raummodell& m = raum_.m;
-        return std::to_string(m.ZielOrtAktiv) + "," + std::to_string(m.ZielX) + "," + std::to_string(m.ZielY) + "," +
-               std::to_string(m.ZielPunkteAktiv) + "," + std::to_string(m.ZielPunkte) + "," +
-               std::to_string(m.ZielRaumAktiv);
-    }
-    std::string ZielDatei() const { return AlsUtf8(raum_.m.ZielRaumDatei); }
-
-    // "Durchsuchen": the chosen room file (UTF-8), "" after a cancel.
-    std::string ZielDurchsuchen() {
-        std::string pfad;
-        if (!commonDialog1_.ShowOpen(pfad)) return std::string();
-        gewaehlteZielDatei_ = pfad;
-        return SystemName(pfad);
-    }
-
-    // "OK": the four checks in order (a failure shows its message and stores
-    // nothing), then the goal stored. A value that lay outside its bar's
-    // range is replaced only when the learner moved that bar. `neueDatei`:
-    // Text1 holds the file chosen by "Durchsuchen", else the stored bytes.
-    bool ZielOk(bool check1, bool check2, bool check3, int32_t x, int32_t y, int32_t punkte, int bewegt,
-                bool neueDatei) {
-        Raummodell& m = raum_.m;
-        const std::string datei = neueDatei ? gewaehlteZielDatei_ : m.ZielRaumDatei;
-        const std::string fehler = PruefeZielEingabe(check1, check2, check3, datei);
-        if (!fehler.empty()) {
-            meldungen_.Zeige(fehler, "Fehler");
-            return false;
-        }
-        m.ZielOrtAktiv = check1;
-        m.ZielPunkteAktiv = check2;
-        m.ZielRaumAktiv = check3;
-        if (bewegt & 1) m.ZielX = x;
-        if (bewegt & 2) m.ZielY = y;
-        if (bewegt & 4) m.ZielPunkte = static_cast<int16_t>(punkte);
-        m.ZielRaumDatei = datei;
-        return true;
-    }
 
     // The pixels of sprite n (0 robot, 1 point, 2 door 1, 3 door 2), column
     // by column as the sprite files hold them: "1" set, "0" clear.
@@ -492,11 +400,19 @@ private:
     Raumbearbeitung bearbeitung_;
     std::string geschwindigkeitBeiseite_;
     std::string zielDatei_;  // the goal dialog's file dialog keeps no current file
-    Dateifenster commonDialog1_;
-    std::string gewaehlteZielDatei_;
+    Dateifenster commonDialog1_{0, zielDatei_};
+    Seitenteile teile_{modul_, raum_, interpreter_, meldungen_, flaeche_, bilder_, commonDialog1_,
+                       [this] { return bedienung_.Label1(); },
+                       [this](int32_t wert) { Geschwindigkeit(wert); }};
 };
 
 std::unique_ptr<Anwendung> anwendung;
+
+} // namespace
+
+Seitenteile* Teile() { return anwendung ? &anwendung->teile() : nullptr; }
+
+namespace {
 
 std::string Pfad1252(const char* utf8) {
     std::string p;
@@ -593,23 +509,6 @@ EMSCRIPTEN_KEEPALIVE void rudo_balken_maus(int art, int index, int taste) {
                                                  static_cast<rudo::Maustaste>(taste));
 }
 
-// "Bilder bearbeiten": 0 RUDO, 1 Punkt, 2 Tür1, 3 Tür2.
-EMSCRIPTEN_KEEPALIVE void rudo_bild_bearbeiten(int n) {
-    if (anwendung) anwendung->BildBearbeiten(n);
-}
-
-// The goal dialog's "Durchsuchen" and "OK" (may show a message).
-EMSCRIPTEN_KEEPALIVE const char* rudo_ziel_durchsuchen() {
-    static std::string pfad;
-    pfad = anwendung ? anwendung->ZielDurchsuchen() : std::string();
-    return pfad.c_str();
-}
-EMSCRIPTEN_KEEPALIVE int rudo_ziel_ok(int check1, int check2, int check3, int x, int y, int punkte, int bewegt,
-                                      int neueDatei) {
-    return anwendung && anwendung->ZielOk(check1 != 0, check2 != 0, check3 != 0, x, y, punkte, bewegt, neueDatei != 0)
-               ? 1 : 0;
-}
-
 } // extern "C"
 
 namespace {
@@ -626,8 +525,6 @@ uintptr_t BildAdresse() { return anwendung ? reinterpret_cast<uintptr_t>(anwendu
 int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
 std::string Version() { return rudo::RudoVersion; }
 std::string Lizenz() { return rudo::RudoLizenz; }
-std::string ZielStand() { return anwendung ? anwendung->ZielStand() : std::string(); }
-std::string ZielDatei() { return anwendung ? anwendung->ZielDatei() : std::string(); }
 std::string Sprite(int n) { return anwendung ? anwendung->SpriteText(n) : std::string(); }
 
 } // namespace
@@ -641,6 +538,4 @@ EMSCRIPTEN_BINDINGS(rudo_seite) {
     emscripten::function("version", &Version);
     emscripten::function("lizenz", &Lizenz);
     emscripten::function("sprite", &Sprite);
-    emscripten::function("zielStand", &ZielStand);
-    emscripten::function("zielDatei", &ZielDatei);
 }

@@ -5,8 +5,9 @@
 // the menus. The core decides everything; this script shows what it says
 // and hands it the learner's clicks, keys and files.
 import { Programmeditor } from "./editor.js";
-import { zeige, frage, frageDateiname, platziere } from "./dialoge.js";
+import { zeige, frage, frageDateiname } from "./dialoge.js";
 import * as speicher from "./speicher.js";
+import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
 
 performance.mark("rudo-skript");
 const $ = (id) => document.getElementById(id);
@@ -90,7 +91,6 @@ const seite = {
   textSetzen(text) { editor.setzeText(text); },
   auswahl(anker, position) { editor.auswahl(anker, position); },
   makiert: () => makiert,
-  bildeditor: (titel, punkte) => bildeditor(titel, punkte),
   paletteLabel(text) { $("PaletteLabel1").textContent = text; },
 };
 
@@ -331,17 +331,12 @@ $("Editirmodus").addEventListener("click", async () => {
   await rufe("rudo_editirmodus", ["number"], [an ? 1 : 0]);
 });
 
-// Where on the room the mouse is: a cell, a bar (LinksRechts under a cell,
-// ObenUnten right of one) or a crossing, which belongs to none.
+// Where on the room the mouse is, by the core's layout of the picture: a
+// cell, a bar (LinksRechts under a cell, ObenUnten right of one) or a
+// crossing, which belongs to none.
 function ortAufDemRaum(e) {
   const c = $("Feld"), r = c.getBoundingClientRect();
-  const x = Math.floor((e.clientX - r.left) * 476 / r.width), y = Math.floor((e.clientY - r.top) * 476 / r.height);
-  if (x < 0 || y < 0 || x >= 476 || y >= 476) return null;
-  const spalte = Math.floor(x / 24), reihe = Math.floor(y / 24), imFeldX = x % 24 < 20, imFeldY = y % 24 < 20;
-  if (imFeldX && imFeldY) return { feld: 20 * reihe + spalte };
-  if (imFeldX) return { balken: 0, index: 20 * reihe + spalte };
-  if (imFeldY) return { balken: 1, index: 19 * reihe + spalte };
-  return null;
+  return kern.treffer(Math.floor((e.clientX - r.left) * 476 / r.width), Math.floor((e.clientY - r.top) * 476 / r.height));
 }
 const Tasten = { 0: 1, 2: 2 };
 $("Feld").addEventListener("contextmenu", (e) => { if (editirmodusAn()) e.preventDefault(); });
@@ -360,85 +355,6 @@ $("Feld").addEventListener("mousemove", (e) => {
   const ort = ortAufDemRaum(e);
   if (ort && "feld" in ort) kern._rudo_feld_bewegung(ort.feld);
 });
-
-// --- The sprite editor --------------------------------------------------------------
-// 10 x 10 cells, a click toggles one (a double click is two clicks); the
-// pixels come back after "Speichern", null after "Abbruch" or Esc.
-function bildeditor(titel, punkte) {
-  wartend();
-  const d = $("Editor"), feld = $("EditorFeld");
-  $("EditorTitel").textContent = titel;
-  $("EditorTitel").title = titel;  // the whole title where the narrow window cuts it
-  feld.replaceChildren();
-  for (let n = 0; n < 100; ++n) {
-    const zelle = document.createElement("button");
-    zelle.type = "button";
-    zelle.setAttribute("aria-label", `x=${n % 10} y=${Math.floor(n / 10)}`);
-    zelle.classList.toggle("gesetzt", punkte[n] === "1");
-    zelle.addEventListener("click", () => zelle.classList.toggle("gesetzt"));
-    feld.append(zelle);
-  }
-  return new Promise((fertig) => {
-    d.addEventListener("close", () => {
-      fertig(d.returnValue === "speichern"
-        ? [...feld.children].map((z) => (z.classList.contains("gesetzt") ? "1" : "0")).join("") : null);
-    }, { once: true });
-    d.returnValue = "";
-    d.showModal();
-    platziere(d, -1);
-    $("EditorCommand1").focus();
-  });
-}
-for (const e of document.querySelectorAll("[data-bild]"))
-  e.addEventListener("click", () => { schliesseMenues(); rufe("rudo_bild_bearbeiten", ["number"], [Number(e.dataset.bild)]); });
-
-// --- The goal dialog "Ziel definieren" -------------------------------------------
-// The controls are the page's; "Durchsuchen" and "OK" are the core's.
-const ziel = { bewegt: 0, neueDatei: false };
-function zeigeZielOrt() {
-  const x = Number($("ZielHScroll1").value), y = Number($("ZielVScroll1").value);
-  const g = $("ZielPicture1").getContext("2d");
-  g.fillStyle = "#fff";
-  g.fillRect(0, 0, 80, 80);
-  g.fillStyle = "#000";
-  g.fillRect(4 * x, 4 * y, 4, 4);
-  $("ZielLabel1").textContent = `X=${x} Y=${y}`;
-}
-$("ZielHScroll1").addEventListener("input", () => { ziel.bewegt |= 1; zeigeZielOrt(); });
-$("ZielVScroll1").addEventListener("input", () => { ziel.bewegt |= 2; zeigeZielOrt(); });
-$("ZielHScroll2").addEventListener("input", () => { ziel.bewegt |= 4; $("ZielLabel2").textContent = $("ZielHScroll2").value; });
-$("UmgebungZiel").addEventListener("click", () => {
-  if (beschaeftigt || !kern) return;
-  schliesseMenues();
-  const [ortAn, x, y, punkteAn, punkte, raumAn] = kern.zielStand().split(",").map(Number);
-  $("ZielCheck1").checked = !!ortAn;
-  $("ZielCheck2").checked = !!punkteAn;
-  $("ZielCheck3").checked = !!raumAn;
-  // A goal from a file may lie outside a bar's range: the bar shows the nearest value.
-  $("ZielHScroll1").value = String(x);
-  $("ZielVScroll1").value = String(y);
-  $("ZielHScroll2").value = String(punkte);
-  $("ZielText1").value = kern.zielDatei();
-  Object.assign(ziel, { bewegt: 0, neueDatei: false });
-  zeigeZielOrt();
-  $("ZielLabel2").textContent = $("ZielHScroll2").value;
-  const d = $("ZielDefination");
-  d.showModal();
-  platziere(d, -1);
-});
-$("ZielCommand1").addEventListener("click", async () => {
-  if (await rufe("rudo_ziel_durchsuchen", [], [], "string") && ergebnis) {
-    $("ZielText1").value = ergebnis;
-    ziel.neueDatei = true;
-  }
-});
-$("ZielDefination").addEventListener("submit", async (e) => {
-  e.preventDefault();
-  const werte = [$("ZielCheck1").checked, $("ZielCheck2").checked, $("ZielCheck3").checked,
-    $("ZielHScroll1").value, $("ZielVScroll1").value, $("ZielHScroll2").value, ziel.bewegt, ziel.neueDatei].map(Number);
-  if (await rufe("rudo_ziel_ok", werte.map(() => "number"), werte, "number") && ergebnis) $("ZielDefination").close();
-});
-$("ZielCommand3").addEventListener("click", () => $("ZielDefination").close());
 
 // --- Panel, keys ------------------------------------------------------------------
 for (const k of document.querySelectorAll("[data-knopf]")) k.addEventListener("click", () => knopf(Number(k.dataset.knopf)));
@@ -521,6 +437,7 @@ async function starte() {
   performance.mark("rudo-letzter-stand");
   await rufe("rudo_starten");
   performance.mark("rudo-gestartet");
+  verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, herunterladen, sichern });
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
   document.body.dataset.bereit = "1";

@@ -6,7 +6,8 @@
 // kept copy serves.
 const Ablage = "rudo-v1";
 const Dateien = ["./", "index.html", "rudo.css", "rudo.js", "rudo-kern.js", "rudo.svg", "manifest.webmanifest",
-  "hilfe/hilfe.html", "hilfe/index.html"];
+  "hilfe/hilfe.html", "hilfe/index.html", "bearbeiten.css",
+  "klasse.html", "klasse.css", "klasse.js", "klasse-arbeit.js"];
 
 self.addEventListener("install", (e) => {
   e.waitUntil(caches.open(Ablage).then((c) => c.addAll(Dateien)).then(() => self.skipWaiting()));

@@ -15,6 +15,7 @@ bool QtDateidialog::ShowOpen(std::string& pfad) { return Zeige(false, pfad); }
 bool QtDateidialog::ShowSave(std::string& pfad) { return Zeige(true, pfad); }
 
 QString QtDateidialog::Startordner() const {
+    if (!vorschlag_.isEmpty() && QFileInfo(vorschlag_).isDir()) return vorschlag_;
     for (const std::string& datei : {aktuelleDatei_ ? aktuelleDatei_() : std::string(), dateiName_}) {
         if (datei.empty()) continue;
         // A folder that has gone since (a removed stick) is passed over.
@@ -55,6 +56,7 @@ bool QtDateidialog::Zeige(bool speichern, std::string& pfad) {
         return false;
     }
     dateiName_ = gewaehlt;
+    vorschlag_.clear();
     pfad = gewaehlt;
     return true;
 }

@@ -29,6 +29,9 @@ public:
         aktuelleDatei_ = std::move(aktuelleDatei);
     }
 
+    // The next show opens in `ordner` (a task's folder) until a file is chosen.
+    void SetzeVorschlag(QString ordner) { vorschlag_ = std::move(ordner); }
+
     bool ShowOpen(std::string& pfad) override;
     bool ShowSave(std::string& pfad) override;
 
@@ -45,6 +48,7 @@ private:
     Meldungen& meldungen_;
     std::string dateiName_;
     QString aufgaben_;
+    QString vorschlag_;
     std::function<std::string()> aktuelleDatei_;
 };
 

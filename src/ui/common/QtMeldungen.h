@@ -5,7 +5,9 @@
 // texts once the translation is installed (Sprache.h).
 #include <QMessageBox>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
+#include <functional>
 
 #include "grund/Schnittstellen.h"
 
@@ -17,6 +19,9 @@ public:
     ~QtMeldungen() override;
     // The window the boxes are modal to (none before the first window shows).
     void SetzeEltern(QWidget* eltern) { eltern_ = eltern; }
+    // While a run is on: the main window's outer frame and RUDO's cell on
+    // the screen (true), so a box goes where it covers neither (Meldungsort).
+    std::function<bool(QRect& fenster, QRect& rudo)> LaufOrt;
 
     void Zeige(const std::string& text, const std::string& titel) override;
     bool FrageJaNein(const std::string& text, const std::string& titel) override;
@@ -26,6 +31,9 @@ public:
     void Vorbereiten();
 
 private:
+    // Where a run puts the box (LaufOrt), else where the dialog goes itself.
+    void Platzieren(QMessageBox& box);
+
     QPointer<QWidget> eltern_;
     // The OK box, kept from one message to the next; the window it is modal
     // to owns it (and may go first).

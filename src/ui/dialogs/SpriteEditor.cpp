@@ -91,13 +91,7 @@ bool BildBearbeiten(const BildEintrag& eintrag, Modul& modul, Meldungen& meldung
         modul.BildEditor = editor.Ergebnis();
         modul.EditorGespeichert = editor.Gespeichert();
     }
-    if (!modul.EditorGespeichert) return false;  // sprite and file untouched
-    if (!SchreibeBild(modul.Datei(eintrag.datei), modul.BildEditor, sprite)) {
-        // The old picture stays, in memory and on disk.
-        meldungen.Zeige("Beim Speichern des Bildes ist ein Fehler aufgetreten.", "Fehler");
-        return false;
-    }
-    return true;
+    return BildSpeichern(eintrag, modul, meldungen);
 }
 
 } // namespace rudo

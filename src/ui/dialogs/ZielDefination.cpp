@@ -14,7 +14,6 @@
 #include <QScrollBar>
 
 #include "ui/common/Text.h"
-#include "room/Roboter.h"
 
 namespace rudo {
 
@@ -55,7 +54,7 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
                                Dateidialog& commonDialog1, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      raum_(raum), meldungen_(meldungen), commonDialog1_(commonDialog1) {
+      raum_(raum), meldungen_(meldungen), commonDialog1_(commonDialog1), eingabe_(raum) {
     setObjectName(QStringLiteral("ZielDefination"));
     setWindowTitle(QStringLiteral("Ziel definieren"));
     setModal(true);
@@ -102,23 +101,22 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
     command3_->setText(QStringLiteral("Abbrechen"));
     command3_->setAutoDefault(false);
 
-    // Fill from the goal; the bars clamp a value outside their range.
-    check1_->setChecked(raum_.ZielOrtAktiv);
-    check2_->setChecked(raum_.ZielPunkteAktiv);
-    check3_->setChecked(raum_.ZielRaumAktiv);
-    hScroll1_->setValue(raum_.ZielX);
-    vScroll1_->setValue(raum_.ZielY);
-    hScroll2_->setValue(raum_.ZielPunkte);
-    datei_ = raum_.ZielRaumDatei;
-    text1_->setText(QtAus1252(datei_));
+    // Fill from the goal.
+    check1_->setChecked(eingabe_.Check1);
+    check2_->setChecked(eingabe_.Check2);
+    check3_->setChecked(eingabe_.Check3);
+    hScroll1_->setValue(eingabe_.HScroll1());
+    vScroll1_->setValue(eingabe_.VScroll1());
+    hScroll2_->setValue(eingabe_.HScroll2());
+    text1_->setText(QtAus1252(eingabe_.Text1()));
     ZeigeOrt();
     ZeigePunkte();
 
     // valueChanged also fires while the thumb is dragged.
-    connect(hScroll1_, &QScrollBar::valueChanged, this, [this] { xBewegt_ = true; ZeigeOrt(); });
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] { yBewegt_ = true; ZeigeOrt(); });
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int v) { eingabe_.SetzeHScroll1(v); ZeigeOrt(); });
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int v) { eingabe_.SetzeVScroll1(v); ZeigeOrt(); });
     connect(hScroll2_, &QScrollBar::valueChanged, this,
-            [this] { punkteBewegt_ = true; ZeigePunkte(); });
+            [this](int v) { eingabe_.SetzeHScroll2(v); ZeigePunkte(); });
     connect(command1_, &QPushButton::clicked, this, &ZielDefination::Command1_Click);
     connect(command2_, &QPushButton::clicked, this, &ZielDefination::Command2_Click);
     connect(command3_, &QPushButton::clicked, this, &ZielDefination::Command3_Click);
@@ -132,37 +130,30 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
 }
 
 void ZielDefination::ZeigeOrt() {
-    const int x = hScroll1_->value();
-    const int y = vScroll1_->value();
-    picture1_->Setze(x, y);
-    label1_->setText(QStringLiteral("X=%1 Y=%2").arg(x).arg(y));
+    picture1_->Setze(eingabe_.HScroll1(), eingabe_.VScroll1());
+    label1_->setText(QString::fromStdString(eingabe_.Label1()));
 }
 
 void ZielDefination::ZeigePunkte() {
-    label2_->setText(QString::number(hScroll2_->value()));
+    label2_->setText(QString::fromStdString(eingabe_.Label2()));
 }
 
 void ZielDefination::Command1_Click() {
-    std::string pfad = datei_;
+    std::string pfad = eingabe_.Text1();
     if (!commonDialog1_.ShowOpen(pfad)) return;  // cancelled: Text1 stays
-    datei_ = pfad;
-    text1_->setText(QtAus1252(datei_));
+    eingabe_.SetzeText1(pfad);
+    text1_->setText(QtAus1252(eingabe_.Text1()));
 }
 
 void ZielDefination::Command2_Click() {
-    const std::string fehler = PruefeZielEingabe(check1_->isChecked(), check2_->isChecked(),
-                                                 check3_->isChecked(), datei_);
+    eingabe_.Check1 = check1_->isChecked();
+    eingabe_.Check2 = check2_->isChecked();
+    eingabe_.Check3 = check3_->isChecked();
+    const std::string fehler = eingabe_.Speichern(raum_);
     if (!fehler.empty()) {
         meldungen_.Zeige(fehler, TitelFehler);
         return;
     }
-    raum_.ZielOrtAktiv = check1_->isChecked();
-    raum_.ZielPunkteAktiv = check2_->isChecked();
-    raum_.ZielRaumAktiv = check3_->isChecked();
-    if (xBewegt_) raum_.ZielX = hScroll1_->value();
-    if (yBewegt_) raum_.ZielY = vScroll1_->value();
-    if (punkteBewegt_) raum_.ZielPunkte = static_cast<int16_t>(hScroll2_->value());
-    raum_.ZielRaumDatei = datei_;  // kept even when Check3 is off
     accept();
 }
 

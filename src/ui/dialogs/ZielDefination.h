@@ -9,6 +9,7 @@
 
 #include "grund/Schnittstellen.h"
 #include "room/Raum.h"
+#include "room/Zieleingabe.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -55,14 +56,9 @@ private:
     Raummodell& raum_;
     Meldungen& meldungen_;
     Dateidialog& commonDialog1_;
-    std::string datei_;  // Text1 as Windows-1252 bytes, stored unchanged
-
-    // A goal read from a file may lie outside the bars' ranges; the bars
-    // then show the nearest value. Such a value is replaced only when the
-    // user moves that bar, so OK alone never changes the stored goal.
-    bool xBewegt_ = false;
-    bool yBewegt_ = false;
-    bool punkteBewegt_ = false;
+    // The controls' values and OK's rules (a value outside a bar's range is
+    // stored again unless the user moves that bar).
+    Zieleingabe eingabe_;
 
     QGroupBox* frame1_;
     QCheckBox* check1_;

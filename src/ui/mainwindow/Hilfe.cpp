@@ -21,7 +21,6 @@ namespace rudo {
 namespace {
 constexpr int Breite = 560, Hoehe = 640;
 constexpr int Abstand = 8;
-constexpr int MinBreite = 240, MinHoehe = 240;
 
 const QString Textseite = QStringLiteral("qrc:/hilfe/hilfe.html");
 const QString Indexseite = QStringLiteral("qrc:/hilfe/index.html");
@@ -38,14 +37,18 @@ QRect Hinein(QRect r, const QRect& schirm) {
 }
 } // namespace
 
-QRect HilfePlatz(QSize groesse, const QRect& neben, const QList<QRect>& belegt, const QRect& schirm) {
+QRect HilfePlatz(QSize groesse, const QRect& neben, const QList<QRect>& belegt, const QRect& schirm,
+                 QSize mindestens) {
+    // Squeezed into a gap of ten lines (at 1024 x 768) the help could not be
+    // read: below the least size it rather covers the program window.
+    const int MinBreite = mindestens.width(), MinHoehe = mindestens.height();
     QList<QRect> fenster = belegt;
     if (!fenster.contains(neben)) fenster.prepend(neben);
     // Where every place covers something: first as little of the main
     // window (the room) as can be, then as little of the others.
     QRect bester;
     std::pair<qint64, qint64> besteKosten{std::numeric_limits<qint64>::max(), 0};
-    for (const QSize g : {groesse, groesse * 3 / 4, groesse / 2}) {
+    for (const QSize g : {groesse, groesse * 3 / 4}) {
         // Beside each window: as wide (or high) as the space up to the
         // screen's edge allows, down to a width the text can still be read in.
         QList<QRect> kandidaten;

@@ -38,8 +38,10 @@ private:
 // beside `neben` (the main window) or one of `belegt` (the frames of the
 // program's windows), full size or smaller, covering none of them where
 // there is room, else as little as it can, the main window least of all;
-// inside `schirm` in every case.
-QRect HilfePlatz(QSize groesse, const QRect& neben, const QList<QRect>& belegt, const QRect& schirm);
+// inside `schirm` in every case; never smaller than `mindestens` (the help
+// is hard to read in less) unless the screen is.
+QRect HilfePlatz(QSize groesse, const QRect& neben, const QList<QRect>& belegt, const QRect& schirm,
+                 QSize mindestens = QSize(400, 360));
 
 // "Hilfe" > "Über...": name, version, licence and what the program is.
 void UeberRudo(QWidget* eltern);

@@ -4,12 +4,17 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 namespace rudo {
 
 namespace {
 const QColor Grau(200, 200, 200);
+// The way's tint of a cell's white pixels, and the stronger one of its end.
+const QRgb WegFarbe = qRgb(198, 222, 255);
+const QRgb WegEndeFarbe = qRgb(255, 196, 140);
+const QColor ZielFarbe(0, 150, 60);
 }
 
 QRect FeldRechteck(int index) {
@@ -71,7 +76,23 @@ void Raumfeld::FeldZeichnen(int index) {
 
 void Raumfeld::BalkenZeichnen(Balken art, int index) {
     if (index < 0 || index >= BalkenAnzahl) return;
-    update(BalkenRechteck(art, index));
+    update(Skaliert(BalkenRechteck(art, index)));
+}
+
+void Raumfeld::SetzeWegAnzeigen(bool an) {
+    wegAnzeigen_ = an;
+    update();
+}
+
+void Raumfeld::SetzeZielAnzeigen(bool an) {
+    zielAnzeigen_ = an;
+    update();
+}
+
+void Raumfeld::SetzeMassstab(int massstab) {
+    massstab_ = std::clamp(massstab, 1, 3);
+    setFixedSize(FeldSeite * massstab_, FeldSeite * massstab_);
+    update();
 }
 
 void Raumfeld::ShowRUDO(int index, int16_t richtung) {
@@ -101,7 +122,7 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
             zelle.set(static_cast<std::size_t>(10 * by + bx));
         }
     }
-    update(FeldRechteck(index));
+    update(Skaliert(FeldRechteck(index)));
 }
 
 void Raumfeld::Zelle(int index, QImage& bild) const {
@@ -113,12 +134,47 @@ void Raumfeld::Zelle(int index, QImage& bild) const {
                 zelle.test(static_cast<std::size_t>(10 * (v / 2) + u / 2)) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         std::copy(zeile, zeile + ZellGroesse, reinterpret_cast<QRgb*>(bild.scanLine(v + 1)));
     }
+    if (!wegAnzeigen_ || !weg_ || !weg_->Sichtbar() || !weg_->Enthaelt(index)) return;
+    // Only the white pixels take the tint: what the cell holds stays black.
+    const QRgb farbe = index == weg_->Ende() ? WegEndeFarbe : WegFarbe;
+    for (int v = 0; v < ZellGroesse; ++v) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(v));
+        for (int u = 0; u < ZellGroesse; ++u)
+            if (zeile[u] == qRgb(255, 255, 255)) zeile[u] = farbe;
+    }
+}
+
+void Raumfeld::ZeichneZiel(QPainter& p, const QRect& bereich) const {
+    const int x = m_.ZielX, y = m_.ZielY;
+    if (x < 0 || x > 19 || y < 0 || y > 19) return;
+    const QRect zelle = FeldRechteck(20 * y + x);
+    // The ring of gaps around the cell, within the grid; walls keep their black.
+    const QRect ring = zelle.adjusted(-Abstand, -Abstand, Abstand, Abstand) & QRect(0, 0, FeldSeite, FeldSeite);
+    if (!ring.intersects(bereich)) return;
+    const auto offen = [this](Balken art, int k) {
+        return !(art == Balken::LinksRechts ? m_.LinksRechts : m_.ObenUnten)[static_cast<std::size_t>(k)];
+    };
+    QRegion mark(ring);
+    mark -= QRegion(zelle);
+    const auto ohneWand = [&](bool da, Balken art, int k) {
+        if (da && !offen(art, k)) mark -= QRegion(BalkenRechteck(art, k));
+    };
+    ohneWand(y > 0, Balken::LinksRechts, 20 * (y - 1) + x);
+    ohneWand(y < 19, Balken::LinksRechts, 20 * y + x);
+    ohneWand(x > 0, Balken::ObenUnten, 19 * y + x - 1);
+    ohneWand(x < 19, Balken::ObenUnten, 19 * y + x);
+    for (const QRect& r : mark) p.fillRect(r & bereich, ZielFarbe);
 }
 
 void Raumfeld::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
-    const QRect bereich = ereignis->rect() & rect();
-    if (bereich.isEmpty()) return;
+    const QRect roh = ereignis->rect() & rect();
+    if (roh.isEmpty()) return;
+    // At a larger scale the grid is drawn unscaled and every pixel becomes a
+    // whole square (no smoothing), so the room stays crisp.
+    const int mass = massstab_;
+    const QRect bereich(QPoint(roh.left() / mass, roh.top() / mass), QPoint(roh.right() / mass, roh.bottom() / mass));
+    if (mass > 1) p.scale(mass, mass);
     p.fillRect(bereich, Grau);
     // Only the rows and columns of the grid that the region touches: a step
     // of the robot repaints one or two cells.
@@ -141,16 +197,18 @@ void Raumfeld::paintEvent(QPaintEvent* ereignis) {
                            wand(m_.ObenUnten[static_cast<std::size_t>(ou)]));
         }
     }
+    if (zielAnzeigen_) ZeichneZiel(p, bereich);
+    emit Gezeichnet();
 }
 
 void Raumfeld::mousePressEvent(QMouseEvent* ereignis) {
-    const Treffer t = TrefferBei(ereignis->position().toPoint());
+    const Treffer t = TrefferBei(ereignis->position().toPoint() / massstab_);
     if (t.art == Treffer::Feld) emit FeldMausDruck(t.index, ereignis->button());
     else if (t.art == Treffer::Balken) emit BalkenMausDruck(t.balkenArt, t.index, ereignis->button());
 }
 
 void Raumfeld::mouseMoveEvent(QMouseEvent* ereignis) {
-    const Treffer t = TrefferBei(ereignis->position().toPoint());
+    const Treffer t = TrefferBei(ereignis->position().toPoint() / massstab_);
     if (t.art == Treffer::Feld) emit FeldMausBewegung(t.index);
 }
 

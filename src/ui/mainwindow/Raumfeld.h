@@ -18,6 +18,7 @@
 
 #include "grund/Schnittstellen.h"
 #include "room/Raum.h"
+#include "room/Weg.h"
 #include "sprites/Bild.h"
 #include "room/Zellmaler.h"
 
@@ -61,8 +62,27 @@ public:
     void ShowTuer1(int index) override;
     void ShowTuer2(int index) override;
     void ShowNix(int index) override;
+    void WegZeichnen() override { update(); }
 
-    QSize sizeHint() const override { return {FeldSeite, FeldSeite}; }
+    // What the room shows beyond the cells and bars, each off by default
+    // (then every pixel is as without it): the way of the last run (the
+    // cells it entered tinted, the cell it ended on more strongly), the goal
+    // cell (a mark on its open bars and the crossings around it, so nothing
+    // the cell holds or a wall is covered), and the scale 1, 2 or 3 at which
+    // every pixel is drawn as a square of that many.
+    void SetzeWeg(const Weg* weg) { weg_ = weg; }
+    void SetzeWegAnzeigen(bool an);
+    void SetzeZielAnzeigen(bool an);
+    void SetzeMassstab(int massstab);
+    bool WegAnzeigen() const { return wegAnzeigen_; }
+    bool ZielAnzeigen() const { return zielAnzeigen_; }
+    int Massstab() const { return massstab_; }
+    // A rectangle of the unscaled grid (FeldRechteck ...) on this widget.
+    QRect Skaliert(const QRect& r) const {
+        return {r.x() * massstab_, r.y() * massstab_, r.width() * massstab_, r.height() * massstab_};
+    }
+
+    QSize sizeHint() const override { return {FeldSeite * massstab_, FeldSeite * massstab_}; }
 
 signals:
     // The mouse on the room; the editing rules connect here and test the
@@ -70,6 +90,9 @@ signals:
     void FeldMausDruck(int index, Qt::MouseButton knopf);
     void FeldMausBewegung(int index);
     void BalkenMausDruck(rudo::Balken art, int index, Qt::MouseButton knopf);
+    // After each paint: whoever shows something of the model beside the
+    // room (the goal's line) follows it.
+    void Gezeichnet();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -80,8 +103,15 @@ private:
     // Puts a sprite (nullptr: all white) into the cell, turned for `richtung`.
     void ZeichneBild(int index, const Bild* bild, int richtung);
 
+    // The goal's mark on the open bars and crossings around the goal cell.
+    void ZeichneZiel(QPainter& p, const QRect& bereich) const;
+
     const Raummodell& m_;
     Bilder bilder_;
+    const Weg* weg_ = nullptr;
+    bool wegAnzeigen_ = false;
+    bool zielAnzeigen_ = false;
+    int massstab_ = 1;
     // The 20 x 20 pixels of a cell as drawn, into `bild` (20 x 20, RGB32):
     // one picture serves every cell a paint draws.
     void Zelle(int index, QImage& bild) const;

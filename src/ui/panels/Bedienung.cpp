@@ -113,12 +113,34 @@ Bedienung::Bedienung(Meldungen& meldungen, FensterPositionen& positionen, std::s
         else label1_->setText(QString::number(wert));
     });
 
-    // Command2 is the window's cancel button: Esc presses it while it is enabled.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, [this] {
-        if (command_[1]->isEnabled()) command_[1]->click();
-    });
+    // Command2 is the window's cancel button: Esc presses it while it is
+    // enabled, from any of the program's windows (a message box or dialog
+    // keeps its own Esc). The run's other buttons have keys too, and in
+    // manual control the arrow keys steer as the arrow buttons do. Each key
+    // is live only while its button is, so it reaches the windows otherwise.
+    const auto taste = [this](QKeySequence folge, QAbstractButton* knopf) {
+        auto* s = new QShortcut(folge, this);
+        s->setContext(Qt::ApplicationShortcut);
+        s->setEnabled(false);
+        connect(s, &QShortcut::activated, knopf, [this, knopf] {
+            if (isVisible() && knopf->isEnabled()) knopf->click();
+        });
+        tasten_.push_back({s, knopf});
+    };
+    taste(QKeySequence(Qt::Key_Escape), command_[1]);
+    taste(QKeySequence(Qt::Key_F5), command_[0]);
+    taste(QKeySequence(Qt::Key_F6), command_[2]);
+    taste(QKeySequence(Qt::Key_F7), command_[3]);
+    taste(QKeySequence(Qt::Key_Up), nachoben_);
+    taste(QKeySequence(Qt::Key_Down), nachunten_);
+    taste(QKeySequence(Qt::Key_Left), nachlinks_);
+    taste(QKeySequence(Qt::Key_Right), nachrechts_);
+    command_[0]->setToolTip(QStringLiteral("Programmstart (F5)"));
+    command_[1]->setToolTip(QStringLiteral("Programmstopp (Esc)"));
+    command_[2]->setToolTip(QStringLiteral("Einzelschritt (F6)"));
+    command_[3]->setToolTip(QStringLiteral("nächster Befehl (F7)"));
+    for (QToolButton* pfeil : {nachoben_, nachlinks_, nachrechts_, nachunten_})
+        pfeil->setToolTip(QStringLiteral("In der Handsteuerung auch mit den Pfeiltasten"));
 
     // A precise timer, so that 10 ms ticks keep pace.
     ausfuehrung_ = new QTimer(this);
@@ -172,6 +194,7 @@ void Bedienung::ZeigeModus(const Bedienfreigabe& f) {
     const bool knoepfe[8] = {f.Command1, f.Command2, f.Command3, f.Command4,
                              f.Command5, f.Command6, f.Command7, f.Command8};
     for (int i = 0; i < 8; ++i) command_[i]->setEnabled(knoepfe[i]);
+    for (const auto& [kurz, knopf] : tasten_) kurz->setEnabled(knopf->isEnabled());
     emit HauptformFreigabe(f.Hauptform);
     emit TextSperre(f.TextGesperrt);
 }

@@ -6,6 +6,8 @@
 // interpreter and drives its execution step with the timer `Ausführung`.
 #include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "app/Letzterstand.h"
@@ -20,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QTimer;
+class QShortcut;
 class QToolButton;
 
 namespace rudo {
@@ -99,6 +102,8 @@ private:
     QToolButton* nachrechts_;
     QToolButton* nachunten_;
     QPushButton* command_[8]{};
+    // The keys of the buttons (Esc, F5, F6, F7, the arrows).
+    std::vector<std::pair<QShortcut*, QAbstractButton*>> tasten_;
     QLabel* label2_;
     QLabel* label3_;
     QGroupBox* frame1_;

@@ -64,9 +64,17 @@ EditorBedienung::EditorBedienung(Meldungen& meldungen, FensterPositionen& positi
     setObjectName(QStringLiteral("EditorBedienung"));
     setWindowTitle(QStringLiteral("Bedienungsschaltfäche"));
     setFixedSize(Breite, Hoehe);
+    // What a click with each tile puts on a cell.
+    const QString tipps[4] = {
+        QStringLiteral("RUDO: ein Klick setzt ihn auf das Feld, ein Klick auf RUDO dreht ihn nach rechts, "
+                       "ein Rechtsklick auf RUDO nach links"),
+        QStringLiteral("Punkt: ein Klick legt einen Punkt auf das Feld"),
+        QStringLiteral("Tür 1: ein Klick setzt eine Tür, durch die RUDO nur mit Punkt kommt"),
+        QStringLiteral("Tür 2: ein Klick setzt eine Tür, durch die RUDO nur ohne Punkt kommt")};
     for (int i = 0; i < 4; ++i) {
         auto* k = new Kachel(this);
         k->setObjectName(QStringLiteral("Feld%1").arg(i));
+        k->setToolTip(tipps[i] + QStringLiteral(". Ein Rechtsklick auf ein anderes Feld leert es."));
         k->move(Rand + i * Abstand, Rand);
         connect(k, &Kachel::geklickt, this, [this, i] { Feld_Click(i); });
         feld_[static_cast<std::size_t>(i)] = k;

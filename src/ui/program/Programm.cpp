@@ -56,6 +56,7 @@ Programm::Programm(Meldungen& meldungen, Dateidialog& cdProgramm, std::string& p
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setFont(Schrift());
+    text1_->EinstellungenLaden();  // line numbers and size, as the user left them
     // The run highlights the current line while the focus is elsewhere (on
     // the control panel): the selection must look the same without focus.
     QPalette farben = text1_->palette();

@@ -132,7 +132,7 @@ QColor Programmfarben::Farbe(Art art) {
     case Art::Abschnitt: return QColor(0x1a, 0x3f, 0xc0);
     case Art::Befehl: return QColor(0x00, 0x80, 0x30);
     case Art::Verzweigung: return QColor(0xa0, 0x20, 0xb0);
-    case Art::Kommentar: return QColor(0x80, 0x80, 0x80);
+    case Art::Kommentar: return QColor(0x70, 0x70, 0x70);  // 4.9:1 on white, as every colour here at least 4.5:1
     case Art::Zahl: break;
     }
     return QColor(0xc0, 0x50, 0x00);

@@ -2,18 +2,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program/Programmtextfeld.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
+#include "ui/common/Einstellungen.h"
 #include "ui/program/Laufansicht.h"
 #include "ui/program/Rollbalken.h"
 
 namespace rudo {
 
+namespace {
+const QString SchluesselNummern = QStringLiteral("Programm/Zeilennummern");
+const QString SchluesselStufe = QStringLiteral("Programm/Schriftstufe");
+constexpr int KleinsteStufe = -4, GroessteStufe = 24;
+} // namespace
+
+// The strip left of the text that shows the line numbers.
+class Zeilennummernleiste : public QWidget {
+public:
+    explicit Zeilennummernleiste(Programmtextfeld& feld) : QWidget(&feld), feld_(feld) {
+        setObjectName(QStringLiteral("Zeilennummern"));
+    }
+    QSize sizeHint() const override { return {feld_.NummernBreite(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override { feld_.NummernMalen(ereignis); }
+
+private:
+    Programmtextfeld& feld_;
+};
+
 Programmtextfeld::Programmtextfeld(QWidget* eltern)
-    : QPlainTextEdit(eltern), ansicht_(new Laufansicht(*this)) {
+    : QPlainTextEdit(eltern), ansicht_(new Laufansicht(*this)), nummern_(new Zeilennummernleiste(*this)) {
+    nummern_->hide();
+    // As Qt's code editor example keeps its line number area in step.
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { NummernAnpassen(); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& r, int dy) {
+        if (!nummernAn_) return;
+        if (dy) nummern_->scroll(0, dy);
+        else nummern_->update(0, r.y(), nummern_->width(), r.height());
+    });
     setHorizontalScrollBar(new Rollbalken(Qt::Horizontal));
     setVerticalScrollBar(new Rollbalken(Qt::Vertical));
     // The run view moves with the box's view, whoever scrolls it.
@@ -125,13 +159,115 @@ QTextCursor Programmtextfeld::Auswahlcursor(QTextDocument* dokument, int anker, 
 
 void Programmtextfeld::resizeEvent(QResizeEvent* ereignis) {
     QPlainTextEdit::resizeEvent(ereignis);
+    const QRect innen = contentsRect();
+    nummern_->setGeometry(innen.left(), innen.top(), NummernBreite(), innen.height());
     ansicht_->Neu();
 }
 
 void Programmtextfeld::changeEvent(QEvent* ereignis) {
     QPlainTextEdit::changeEvent(ereignis);
     // Font, colours or style draw every line anew.
+    if (ereignis->type() == QEvent::FontChange) NummernAnpassen();
     ansicht_->Neu();
+}
+
+int Programmtextfeld::NummernBreite() const {
+    if (!nummernAn_) return 0;
+    int stellen = 1;
+    for (int n = std::max(1, blockCount()); n >= 10; n /= 10) ++stellen;
+    return 8 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(3, stellen);
+}
+
+void Programmtextfeld::NummernAnpassen() {
+    setViewportMargins(NummernBreite(), 0, 0, 0);
+    const QRect innen = contentsRect();
+    nummern_->setGeometry(innen.left(), innen.top(), NummernBreite(), innen.height());
+    nummern_->setVisible(nummernAn_);
+    nummern_->update();
+}
+
+void Programmtextfeld::NummernMalen(QPaintEvent* ereignis) {
+    QPainter p(nummern_);
+    p.fillRect(ereignis->rect(), palette().color(QPalette::Window));
+    p.setPen(QColor(0x60, 0x60, 0x60));  // 6:1 on the strip's grey
+    p.setFont(font());
+    QTextBlock block = firstVisibleBlock();
+    int nummer = block.blockNumber();
+    qreal oben = blockBoundingGeometry(block).translated(contentOffset()).top();
+    const int hoehe = fontMetrics().height();
+    while (block.isValid() && oben <= ereignis->rect().bottom()) {
+        const qreal unten = oben + blockBoundingRect(block).height();
+        if (block.isVisible() && unten >= ereignis->rect().top())
+            p.drawText(0, qRound(oben), nummern_->width() - 4, hoehe, Qt::AlignRight, QString::number(nummer + 1));
+        block = block.next();
+        oben = unten;
+        ++nummer;
+    }
+}
+
+void Programmtextfeld::SetzeZeilennummern(bool an) {
+    if (an == nummernAn_) return;
+    nummernAn_ = an;
+    NummernAnpassen();
+    Einstellungen::SetzeWahr(SchluesselNummern, an);
+}
+
+void Programmtextfeld::SetzeSchriftstufe(int stufe) {
+    stufe = std::clamp(stufe, KleinsteStufe, GroessteStufe);
+    if (grundgroesse_ < 0) grundgroesse_ = font().pointSizeF();
+    if (grundgroesse_ <= 0 || stufe == stufe_) return;
+    stufe_ = stufe;
+    QFont schrift = font();
+    schrift.setPointSizeF(grundgroesse_ + stufe);
+    setFont(schrift);
+    Einstellungen::SetzeZahl(SchluesselStufe, stufe);
+}
+
+void Programmtextfeld::EinstellungenLaden() {
+    grundgroesse_ = font().pointSizeF();
+    const bool an = Einstellungen::Wahr(SchluesselNummern);
+    const int stufe = Einstellungen::Zahl(SchluesselStufe, 0);
+    if (an) SetzeZeilennummern(true);
+    if (stufe != 0) SetzeSchriftstufe(stufe);
+}
+
+bool Programmtextfeld::Zoomtaste(QKeyEvent* ereignis) {
+    const bool strg = ereignis->modifiers() & Qt::ControlModifier;
+    if (ereignis->matches(QKeySequence::ZoomIn) || (strg && (ereignis->key() == Qt::Key_Plus || ereignis->key() == Qt::Key_Equal)))
+        SetzeSchriftstufe(stufe_ + 1);
+    else if (ereignis->matches(QKeySequence::ZoomOut) || (strg && ereignis->key() == Qt::Key_Minus))
+        SetzeSchriftstufe(stufe_ - 1);
+    else if (strg && ereignis->key() == Qt::Key_0)
+        SetzeSchriftstufe(0);
+    else
+        return false;
+    return true;
+}
+
+void Programmtextfeld::wheelEvent(QWheelEvent* ereignis) {
+    // Ctrl and the wheel zoom in steps the settings keep.
+    if (ereignis->modifiers() & Qt::ControlModifier) {
+        const int schritte = ereignis->angleDelta().y() / 120;
+        if (schritte) SetzeSchriftstufe(stufe_ + schritte);
+        ereignis->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(ereignis);
+}
+
+void Programmtextfeld::contextMenuEvent(QContextMenuEvent* ereignis) {
+    QMenu* menue = createStandardContextMenu(ereignis->pos());
+    menue->addSeparator();
+    QAction* nummern = menue->addAction(QStringLiteral("&Zeilennummern"));
+    nummern->setObjectName(QStringLiteral("ZeilennummernAnzeigen"));
+    nummern->setCheckable(true);
+    nummern->setChecked(nummernAn_);
+    connect(nummern, &QAction::toggled, this, &Programmtextfeld::SetzeZeilennummern);
+    menue->addAction(QStringLiteral("Schrift &größer\tStrg++"), this, [this] { SetzeSchriftstufe(stufe_ + 1); });
+    menue->addAction(QStringLiteral("Schrift &kleiner\tStrg+-"), this, [this] { SetzeSchriftstufe(stufe_ - 1); });
+    menue->addAction(QStringLiteral("Schrift &normal\tStrg+0"), this, [this] { SetzeSchriftstufe(0); });
+    menue->exec(ereignis->globalPos());
+    delete menue;
 }
 
 // Anything the user does in the box works on its real cursor.
@@ -146,6 +282,14 @@ void Programmtextfeld::mouseDoubleClickEvent(QMouseEvent* ereignis) {
 }
 
 void Programmtextfeld::keyPressEvent(QKeyEvent* ereignis) {
+    if (Zoomtaste(ereignis)) return;  // a run's line stays shown as it is
+    // Ctrl, Shift, Alt alone (as on the way to Ctrl+Plus) do nothing to the text.
+    switch (ereignis->key()) {
+    case Qt::Key_Control: case Qt::Key_Shift: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+        QPlainTextEdit::keyPressEvent(ereignis);
+        return;
+    default: break;
+    }
     Zurueckgeben();
     QPlainTextEdit::keyPressEvent(ereignis);
 }

@@ -31,6 +31,19 @@ public:
     // cursor's otherwise.
     QTextCursor GezeigteAuswahl() const;
 
+    // Line numbers beside the text (as in Qt's code editor example) and the
+    // text's size in steps of a point from the window's font (Ctrl+Plus,
+    // Ctrl+Minus, Ctrl+0, Ctrl and the wheel; and the context menu). Both
+    // are the user's and kept in the settings; off and 0 leave the text box
+    // as it is without them.
+    void SetzeZeilennummern(bool an);
+    bool Zeilennummern() const { return nummernAn_; }
+    void SetzeSchriftstufe(int stufe);
+    int Schriftstufe() const { return stufe_; }
+    // Takes both from the settings, once the window has set its font.
+    void EinstellungenLaden();
+    QWidget* Nummernleiste() const { return nummern_; }
+
     // A cursor selecting from `anker` to `position`, both kept within the text.
     static QTextCursor Auswahlcursor(QTextDocument* dokument, int anker, int position);
     // The last position a cursor may take in the text.
@@ -44,14 +57,26 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
 private:
     friend class Laufansicht;
+    friend class Zeilennummernleiste;
+    int NummernBreite() const;
+    void NummernAnpassen();
+    void NummernMalen(QPaintEvent* ereignis);
+    // The zoom keys; true when `ereignis` was one.
+    bool Zoomtaste(QKeyEvent* ereignis);
     // Scrolls as setting a cursor to `cursor` would.
     void Folgen(const QTextCursor& cursor);
     void SenkrechtFolgen(int position);
 
     Laufansicht* ansicht_;
+    QWidget* nummern_;
+    bool nummernAn_ = false;
+    int stufe_ = 0;
+    qreal grundgroesse_ = -1;  // the window's font size, before any step
 };
 
 } // namespace rudo

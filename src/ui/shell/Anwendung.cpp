@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QGuiApplication>
@@ -30,6 +32,8 @@
 #include "grund/Zahlen.h"
 #include "ui/shell/Abmeldung.h"
 #include "ui/common/Anordnung.h"
+#include "ui/mainwindow/Hilfe.h"
+#include "ui/common/Aufgaben.h"
 #include "ui/dialogs/SpriteEditor.h"
 #include "app/Instanzsperre.h"
 #include "ui/common/QtDateidialog.h"
@@ -37,6 +41,7 @@
 #include "ui/common/Sprache.h"
 #include "ui/common/Text.h"
 #include "ui/dialogs/ZielDefination.h"
+#include "language/Editirmodus.h"
 
 namespace rudo {
 
@@ -174,6 +179,7 @@ Anwendung::Anwendung(Modul& modul, Meldungen& meldungen, Dateidialog* cdRaum,
       commonDialog1_(commonDialog1 ? commonDialog1 : eigenerZielDialog_.get()),
       editirmodus_(hauptform_->EditirmodusAktion()) {
     bedienung_->Verbinde(hauptform_->raum(), *programm_, *this);
+    aufgabentext_ = std::make_unique<Aufgabentext>();
     Verdrahten();
 }
 
@@ -195,6 +201,27 @@ void Anwendung::Verdrahten() {
                      qOverload<const std::string&>(&Programm::TextSichern));
 
     QObject::connect(&h, &Hauptform::Schliesst, &h, [this] { Beenden(); });
+    // The tasks: the list, and the text of every room whose folder holds
+    // one, beside the room; the program dialog then opens in that folder.
+    QObject::connect(&h, &Hauptform::AufgabenGewaehlt, &h, [this] { ZeigeAufgaben(); });
+    QObject::connect(&h, &Hauptform::RaumGeladen, &h, [this](const std::string& datei) {
+        const QString ordner = QFileInfo(QtAus1252(datei)).absolutePath();
+        // Placed as the help is, beside the room, the first time it shows.
+        if (!aufgabentext_->isVisible() && !AufgabenText(ordner).isEmpty()) {
+            QList<QRect> belegt;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != aufgabentext_.get() && w->isVisible()) belegt << w->frameGeometry();
+            const QMargins rahmen = Rahmenraender(*hauptform_);
+            const QScreen* schirm = hauptform_->screen();
+            const QRect aussen = Aussenrahmen(*hauptform_);
+            // A short text is read in a smaller gap than the help: the
+            // panel and the program text stay free where they can.
+            const QRect platz = HilfePlatz(aufgabentext_->size().grownBy(rahmen), aussen, belegt,
+                                           schirm ? schirm->availableGeometry() : aussen, QSize(300, 160));
+            aufgabentext_->setGeometry(platz.marginsRemoved(rahmen));
+        }
+        if (aufgabentext_->Zeige(ordner)) hauptform_->ProgrammordnerVorschlagen(ordner);
+    });
     QObject::connect(&h, &Hauptform::BildBearbeitenGewaehlt, &h, [this](std::size_t nummer) {
         BildBearbeiten(BildTabelle()[nummer], modul_, meldungen_, hauptform_.get());
         hauptform_->BildBearbeitet(nummer);  // after a cancel too: shows the unchanged picture
@@ -214,16 +241,21 @@ void Anwendung::Verdrahten() {
     // The mouse on the room; the rules themselves test the edit mode.
     Raumbearbeitung& r = *bearbeitung_;
     Raumfeld& feld = h.feld();
+    // Each click that changes the room is a step to undo.
+    Raumverlauf& v = h.verlauf();
     QObject::connect(&feld, &Raumfeld::FeldMausDruck, &feld,
-                     [&r](int index, Qt::MouseButton knopf) {
-                         r.FeldMouseDown(index, AlsMaustaste(knopf));
+                     [&r, &v](int index, Qt::MouseButton knopf) {
+                         v.Bearbeite([&] { r.FeldMouseDown(index, AlsMaustaste(knopf)); });
                      });
     QObject::connect(&feld, &Raumfeld::FeldMausBewegung, &feld,
                      [&r](int index) { r.FeldMouseMove(index); });
     QObject::connect(&feld, &Raumfeld::BalkenMausDruck, &feld,
-                     [&r](Balken art, int index, Qt::MouseButton knopf) {
-                         r.BalkenMouseDown(art, index, AlsMaustaste(knopf));
+                     [&r, &v](Balken art, int index, Qt::MouseButton knopf) {
+                         v.Bearbeite([&] { r.BalkenMouseDown(art, index, AlsMaustaste(knopf)); });
                      });
+    // Ctrl+Z and Ctrl+Y from the palette too.
+    palette_->addAction(v.Rueckgaengig());
+    palette_->addAction(v.Wiederholen());
 }
 
 void Anwendung::Starten() {
@@ -292,6 +324,8 @@ void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
 
 void Anwendung::Beenden() {
     RahmenNichtAbwarten(*hauptform_);  // the places the windows were meant to get
+    aufgabentext_->close();
+    if (aufgabenwahl_) aufgabenwahl_->close();
     rudo::SaveSitzung(modul_.Pfad, *this);
     // The marks let the windows close; their close handlers record their places.
     programm_->SetzeTag("1");
@@ -345,6 +379,8 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     raum.Editirmodus = an;
     if (an) {
         RahmenNichtAbwarten(*hauptform_);  // the panel records its place
+        raum.WegVerwerfen();
+        hauptform_->verlauf().Leeren();
         b.Tag = "1";
         editirmodus_->setData(b.Label1()->text());
         b.close();
@@ -358,20 +394,52 @@ void Anwendung::EditirmodusGeklickt(bool an) {
     }
     palette_->Tag = "1";
     palette_->close();
+    hauptform_->verlauf().Leeren();
     b.Oeffne();
-    b.interpreter().Programmstopp();
+    EditirmodusAus(raum, b.interpreter(), editirmodus_->data().toString().toStdString(),
+                   [this](int16_t wert) { SetzeGeschwindigkeit(wert); });
     NachRahmen({&b}, [this] {
         VerschiebeSichtbar(*bedienung_, AusTwips(modul_.Positionen.BedienungLeft),
                            AusTwips(modul_.Positionen.BedienungTop));
     });
-    int16_t wert = 0;
-    if (LeseZahl16(editirmodus_->data().toString().toStdString(), wert)) SetzeGeschwindigkeit(wert);
-    b.SetzeLabel3(std::to_string(raum.m.RoboterPunkte));
+}
+
+void Anwendung::ZeigeAufgaben(const QString& ordner) {
+    if (!aufgabenwahl_) {
+        aufgabenwahl_ = std::make_unique<Aufgabenwahl>(hauptform_.get());
+        QObject::connect(aufgabenwahl_.get(), &Aufgabenwahl::Gewaehlt, hauptform_.get(), [this](const QString& o) {
+            std::string pfad;
+            if (!QtNach1252(QDir(o).filePath(QStringLiteral("raum.raum")), pfad)) return;
+            aufgabenwahl_->accept();  // the room and its text show, not the list
+            hauptform_->raumbefehle().LadeDatei(pfad);
+        });
+    }
+    aufgabenwahl_->Lade(ordner.isEmpty() ? AufgabenOrdner(QCoreApplication::applicationDirPath()) : ordner);
+    aufgabenwahl_->show();
+    aufgabenwahl_->raise();
+    aufgabenwahl_->activateWindow();
+}
+
+bool Anwendung::LaufOrt(QRect& fenster, QRect& rudo) {
+    if (bedienung_->interpreter().Modus() == Bedienmodus::Leerlauf) return false;
+    const Raummodell& m = hauptform_->raum().m;
+    if (m.RoboterX < 0 || m.RoboterX > 19 || m.RoboterY < 0 || m.RoboterY > 19) return false;
+    Raumfeld& feld = hauptform_->feld();
+    const QRect zelle = feld.Skaliert(FeldRechteck(m.RoboterFeld()));
+    fenster = Aussenrahmen(*hauptform_);
+    rudo = QRect(feld.mapToGlobal(zelle.topLeft()), zelle.size());
+    return true;
 }
 
 void Anwendung::ZielDefinieren() {
-    ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get());
-    dialog.exec();
+    const auto zeige = [this] {
+        ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get());
+        dialog.exec();
+    };
+    // In edit mode a changed goal is a step to undo like a click.
+    if (Editirmodus()) hauptform_->verlauf().Bearbeite(zeige);
+    else zeige();
+    hauptform_->ZielzeileAktualisieren();
 }
 
 std::string Anwendung::ProgrammText() { return programm_->TextZumSpeichern(); }
@@ -480,6 +548,7 @@ int Main(int argc, char** argv) {
     QObject::connect(bedienung, &Bedienung::TaktGestartet, bedienung, [bedienung, &meldungen] {
         QTimer::singleShot(0, bedienung, [&meldungen] { meldungen.Vorbereiten(); });
     });
+    meldungen.LaufOrt = [&anwendung](QRect& fenster, QRect& rudo) { return anwendung.LaufOrt(fenster, rudo); };
     anwendung.Starten();
     Abmeldung abmeldung([&anwendung] { anwendung.EndeVonAussen(); });
     // A file named on the command line (a double click in the file manager).

@@ -5,6 +5,7 @@
 // program window, the control panel and the edit palette, wired together;
 // the start-up's restore, the session save, the edit-mode switch and the exit.
 #include <QPoint>
+#include <QRect>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "grund/Schnittstellen.h"
 #include "ui/panels/Bedienung.h"
 #include "ui/panels/EditorBedienung.h"
+#include "ui/dialogs/Aufgaben.h"
 #include "ui/mainwindow/Hauptform.h"
 #include "ui/program/Programm.h"
 #include "room/Raumbearbeitung.h"
@@ -64,6 +66,17 @@ public:
     // The modal goal dialog "Ziel definieren".
     void ZielDefinieren();
 
+    // While a run, single step or manual control is on (true): the main
+    // window's outer frame and RUDO's cell on the screen, which its message
+    // boxes leave free.
+    bool LaufOrt(QRect& fenster, QRect& rudo);
+
+    // "Hilfe" > "Aufgaben...": the list of the tasks in `ordner` (by default
+    // the shipped tasks' folder). Opening one loads its room as Laden does.
+    void ZeigeAufgaben(const QString& ordner = QString());
+    Aufgabenwahl* aufgabenwahl() { return aufgabenwahl_.get(); }
+    Aufgabentext& aufgabentext() { return *aufgabentext_; }
+
     Hauptform& hauptform() { return *hauptform_; }
     Programm& programm() { return *programm_; }
     Bedienung& bedienung() { return *bedienung_; }
@@ -93,6 +106,8 @@ private:
     std::unique_ptr<Programm> programm_;
     std::unique_ptr<EditorBedienung> palette_;
     std::unique_ptr<Raumbearbeitung> bearbeitung_;
+    std::unique_ptr<Aufgabenwahl> aufgabenwahl_;
+    std::unique_ptr<Aufgabentext> aufgabentext_;
     std::unique_ptr<Dateidialog> eigenerZielDialog_;
     Dateidialog* commonDialog1_;
     QAction* editirmodus_;

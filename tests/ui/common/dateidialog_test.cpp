@@ -152,6 +152,14 @@ private slots:
         QCOMPARE(zeige(QString(), QString()), aufgaben);
         aktuell = (ordner + "/weg/alt.raum").toStdString();
         QCOMPARE(zeige(QString(), QString()), aufgaben);
+        // A task just opened: its folder first, over the current file's,
+        // until a file is chosen (a cancel keeps it).
+        QDir(ordner).mkpath("aufgabe7");
+        aktuell = (ordner + "/klasse/anna.raum").toStdString();
+        dialog.SetzeVorschlag(ordner + "/aufgabe7");
+        QCOMPARE(zeige(QString(), QString()), ordner + "/aufgabe7");
+        QCOMPARE(zeige(ordner + "/klasse", "bernd"), ordner + "/aufgabe7");
+        QCOMPARE(zeige(QString(), QString()), ordner + "/klasse");
     }
 
     // The sidebar lives on in the settings; a task folder that has gone

@@ -100,15 +100,21 @@ private slots:
         ordner.reset();
     }
 
+    // The system's menus and items in their order, with ours among them
+    // (the view options, undo and redo, the tasks); every title and item
+    // has a key of its own for Alt and the open menu.
     void menueleiste() {
         struct Eintrag {
             const char* name;
             const char* titel;
+            bool ankreuzbar = false;
         };
         const std::vector<std::pair<Eintrag, std::vector<Eintrag>>> menues = {
             {{"M1", "Umgebung"},
-             {{"Editirmodus", "Editirmodus"}, {"UmgebungZiel", "Ziel definieren"}, {"S1", ""},
-              {"Ende", "Ende"}}},
+             {{"Editirmodus", "Editirmodus", true}, {"UmgebungZiel", "Ziel definieren"}, {"S1a", ""},
+              {"WegAnzeigen", "Weg anzeigen", true}, {"ZielAnzeigen", "Ziel anzeigen", true},
+              {"Raumgroesse", "Raumgröße"}, {"S1b", ""}, {"Rueckgaengig", "Rückgängig"},
+              {"Wiederholen", "Wiederholen"}, {"S1", ""}, {"Ende", "Ende"}}},
             {{"M2", "Raum"},
              {{"RaumNeu", "Neu"}, {"RaumLaden", "Laden"}, {"RaumSpeichern", "Speichern"},
               {"RaumSpeichernAls", "Speichern als"}}},
@@ -119,28 +125,44 @@ private slots:
              {{"BilderRUDO", "RUDO"}, {"BilderPunkt", "Punkt"}, {"BilderTür1", "Tür1"},
               {"BilderTür2", "Tür2"}}},
             {{"M5", "Hilfe"},
-             {{"HilfeAllgemein", "Allgemein"}, {"HilfeIndex", "Index"}, {"S2", ""},
-              {"HilfeÜber", "Über..."}}},
+             {{"HilfeAllgemein", "Allgemein"}, {"HilfeIndex", "Index"}, {"HilfeAufgaben", "Aufgaben…"},
+              {"S2", ""}, {"HilfeÜber", "Über..."}}},
+        };
+        // The caption without its key mark, and the key ('&' before it).
+        const auto ohneMarke = [](QString s) { return s.remove(QLatin1Char('&')); };
+        const auto taste = [](const QString& s) {
+            const qsizetype i = s.indexOf(QLatin1Char('&'));
+            return i >= 0 && i + 1 < s.size() ? s[i + 1].toLower() : QChar();
         };
         const QList<QAction*> oben = form->menuBar()->actions();
         QCOMPARE(oben.size(), qsizetype(menues.size()));
+        QSet<QChar> obenTasten;
         for (std::size_t i = 0; i < menues.size(); ++i) {
             QMenu* menue = oben[qsizetype(i)]->menu();
             QVERIFY(menue);
             QCOMPARE(menue->objectName(), QString::fromUtf8(menues[i].first.name));
-            QCOMPARE(menue->title(), QString::fromUtf8(menues[i].first.titel));
+            QCOMPARE(ohneMarke(menue->title()), QString::fromUtf8(menues[i].first.titel));
+            QVERIFY2(!taste(menue->title()).isNull() && !obenTasten.contains(taste(menue->title())),
+                     qPrintable(menue->title()));
+            obenTasten.insert(taste(menue->title()));
             const QList<QAction*> eintraege = menue->actions();
             QCOMPARE(eintraege.size(), qsizetype(menues[i].second.size()));
+            QSet<QChar> tasten;
             for (std::size_t k = 0; k < menues[i].second.size(); ++k) {
                 const Eintrag& e = menues[i].second[k];
                 QAction* a = eintraege[qsizetype(k)];
-                QCOMPARE(a->objectName(), QString::fromUtf8(e.name));
+                const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+                QCOMPARE(name, QString::fromUtf8(e.name));
                 QCOMPARE(a->isSeparator(), *e.titel == 0);
-                if (*e.titel) QCOMPARE(a->text(), QString::fromUtf8(e.titel));
-                QCOMPARE(a->isCheckable(), std::string(e.name) == "Editirmodus");
+                if (!*e.titel) continue;
+                QCOMPARE(ohneMarke(a->text()), QString::fromUtf8(e.titel));
+                QVERIFY2(!taste(a->text()).isNull() && !tasten.contains(taste(a->text())), qPrintable(a->text()));
+                tasten.insert(taste(a->text()));
+                QCOMPARE(a->isCheckable(), e.ankreuzbar);
             }
         }
         QVERIFY(!test::Aktion(*form, "Editirmodus")->isChecked());
+        QCOMPARE(test::Aktion(*form, "HilfeAllgemein")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     void fensterUndInnenflaeche() {

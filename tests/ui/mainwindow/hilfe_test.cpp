@@ -123,14 +123,18 @@ private slots:
             bool frei;             // room for the help without covering any
         } faelle[] = {
             {{0, 0, 1280, 1024}, {{100, 100, 480, 520}, {590, 100, 480, 520}, {590, 630, 250, 230}}, true},
-            // The program window takes the right half: the help goes below the room.
-            {{0, 0, 1280, 1024}, {{0, 0, 480, 400}, {490, 0, 790, 1024}, {0, 410, 250, 230}}, true},
+            // The program window takes the right half, the panel sits below
+            // the room: no free gap is large enough to read in, so the help
+            // covers a little of another window, never the room.
+            {{0, 0, 1280, 1024}, {{0, 0, 480, 400}, {490, 0, 790, 1024}, {0, 410, 250, 230}}, false},
             {{0, 0, 1024, 768}, {{0, 0, 500, 530}, {510, 0, 514, 768}, {0, 540, 250, 228}}, false},
         };
         for (const Fall& f : faelle) {
             const QRect platz = HilfePlatz(QSize(560, 640), f.fenster.front(), f.fenster, f.schirm);
             QVERIFY(f.schirm.contains(platz));
-            QVERIFY(platz.width() >= 280 && platz.height() >= 320);
+            // Large enough to read: twenty lines and more.
+            QVERIFY2(platz.width() >= 400 && platz.height() >= 360,
+                     qPrintable(QString("%1 x %2").arg(platz.width()).arg(platz.height())));
             // The room stays visible in every case.
             QVERIFY(!platz.intersects(f.fenster.front()));
             if (!f.frei) continue;

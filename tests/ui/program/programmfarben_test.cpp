@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -188,6 +189,20 @@ private slots:
 
     // What is coloured, line by line, as the parser reads the sections: a
     // mark only where it takes effect, a statement only where it is one.
+    // Every colour reads on the white text box: a contrast of at least 4.5:1
+    // (relative luminance as the WCAG defines it).
+    void KontrastAufWeiss() {
+        const auto leuchtdichte = [](const QColor& c) {
+            const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+        };
+        using A = Programmfarben::Art;
+        for (A art : {A::Abschnitt, A::Befehl, A::Verzweigung, A::Kommentar, A::Zahl}) {
+            const double kontrast = 1.05 / (leuchtdichte(Programmfarben::Farbe(art)) + 0.05);
+            QVERIFY2(kontrast >= 4.5, qPrintable(QString("%1: %2").arg(int(art)).arg(kontrast)));
+        }
+    }
+
     void WasGefaerbtWird() {
         using A = Programmfarben::Art;
         const QColor keine;

@@ -6,7 +6,9 @@
 // edit mode, the program menu, and the lock during a run.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +24,7 @@
 #include "ui/shell/Anwendung.h"
 #include "ui/dialogs/SpriteEditor.h"
 #include "ui/dialogs/ZielDefination.h"
+#include "ui/mainwindow/Hilfe.h"
 
 using namespace rudo;
 using test::LeseAlles;
@@ -224,10 +227,12 @@ private slots:
         app->bedienung().SaveSitzung();
         QCOMPARE(Zeilen(LeseAlles(Datei(DateiLast)))[2], std::string("42"));
 
-        // An edit that was not saved to a room file is gone afterwards.
+        // An edit stays when edit mode is left, saved to a file or not.
         KlickFeld(0);
         QCOMPARE(m().RoboterX, 0);
         QCOMPARE(m().RoboterY, 0);
+        const std::string bearbeitet = RaumText(m());
+        QVERIFY(bearbeitet != vorher);
         app->palette().move(30, 35);
 
         Aktion("Editirmodus")->trigger();
@@ -240,7 +245,7 @@ private slots:
         QCOMPARE(app->bedienung().Label1()->text(), QString("42"));
         QCOMPARE(app->bedienung().Label3()->text(), QString("0"));
         QCOMPARE(app->bedienung().interpreter().Modus(), Bedienmodus::Leerlauf);
-        QCOMPARE(RaumText(m()), vorher);
+        QCOMPARE(RaumText(m()), bearbeitet);
         QCOMPARE(modul->Positionen.EditorBedienungLeft, 30 * 15);
         QCOMPARE(modul->Positionen.EditorBedienungTop, 35 * 15);
         QVERIFY(meldungen.gezeigt.empty());
@@ -306,6 +311,221 @@ private slots:
         QCOMPARE(Zeilen(LeseAlles(Datei(DateiLast)))[2], std::string("64"));
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         QVERIFY(meldungen.gezeigt.empty());
+    }
+
+    // The room a title names is the room shown and the room Speichern
+    // writes, after edit mode: saved there under a new name, or loaded
+    // there, the file stays intact. The last run's room never comes back
+    // over it.
+    void NachDemEditirmodusDerRaumDesTitels_data() {
+        QTest::addColumn<bool>("laden");
+        QTest::newRow("Speichern als im Editirmodus") << false;
+        QTest::newRow("Laden im Editirmodus") << true;
+    }
+    void NachDemEditirmodusDerRaumDesTitels() {
+        QFETCH(bool, laden);
+        Starte();
+        // A run leaves its room in LastRaum.Dat: the empty room.
+        Knopf("Command5")->click();
+        Knopf("Command6")->click();
+        const std::string letzterLauf = LeseAlles(Datei(DateiLastRaum));
+        QCOMPARE(letzterLauf, RaumText(m()));
+
+        const std::string meinraum = Datei("meinraum.raum");
+        Raummodell anders;
+        test::Zeichne(anders, {"P 1 2", "- - -", "> . ."});
+        if (laden) SchreibeAlles(meinraum, RaumText(anders));
+
+        Aktion("Editirmodus")->trigger();
+        if (laden) {
+            cdRaum.pfade.push_back(meinraum);
+            Aktion("RaumLaden")->trigger();
+        } else {
+            QTest::mouseClick(app->palette().Feld(1), Qt::LeftButton);
+            KlickFeld(42);
+            KlickBalken(Balken::ObenUnten, 7);
+            cdRaum.pfade.push_back(meinraum);
+            Aktion("RaumSpeichernAls")->trigger();
+        }
+        const std::string datei = LeseAlles(meinraum);
+        QVERIFY(datei != letzterLauf);
+        Aktion("Editirmodus")->trigger();  // off: the panel's stop
+
+        QCOMPARE(app->hauptform().windowTitle(), QString("RUDO - \"%1\"").arg(QString::fromStdString(meinraum)));
+        QCOMPARE(RaumText(m()), datei);  // the room shown is the file's
+        Aktion("RaumSpeichern")->trigger();
+        QCOMPARE(LeseAlles(meinraum), datei);  // and Speichern writes it back unchanged
+        // The next run starts from it and puts it back.
+        Knopf("Command5")->click();
+        Knopf("nachrechts")->click();
+        Knopf("Command6")->click();
+        QCOMPARE(RaumText(m()), datei);
+        QVERIFY(meldungen.gezeigt.size() <= 1);  // at most a wall message of the step
+    }
+
+    // Undo and redo of edits: Ctrl+Z and Ctrl+Y in the main window and the
+    // palette, one step per change; a click that changes nothing is none;
+    // leaving edit mode forgets the steps.
+    void RueckgaengigUndWiederholen() {
+        Starte();
+        const std::string leer = RaumText(m());
+        Aktion("Editirmodus")->trigger();
+        QAction* zurueck = Aktion("Rueckgaengig");
+        QAction* vor = Aktion("Wiederholen");
+        QVERIFY(!zurueck->isEnabled() && !vor->isEnabled());
+        QTest::mouseClick(app->palette().Feld(1), Qt::LeftButton);
+        KlickFeld(5);
+        const std::string einPunkt = RaumText(m());
+        KlickFeld(5);  // again a point: no change, no step
+        KlickBalken(Balken::LinksRechts, 3);
+        const std::string mitWand = RaumText(m());
+        QCOMPARE(app->hauptform().verlauf().stapel().count(), 2);
+
+        // The keys reach the active window, as the user's would.
+        const auto aktiv = [](QWidget& w) {
+            w.activateWindow();
+            return QTest::qWaitForWindowActive(&w);
+        };
+        QVERIFY(aktiv(app->hauptform()));
+        QTest::keyClick(&app->hauptform(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(RaumText(m()), einPunkt);
+        QVERIFY(!m().LinksRechts[3]);
+        QVERIFY(aktiv(app->palette()));
+        QTest::keyClick(&app->palette(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(RaumText(m()), leer);
+        QVERIFY(!zurueck->isEnabled());
+        QVERIFY(aktiv(app->hauptform()));
+        QTest::keyClick(&app->hauptform(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(RaumText(m()), einPunkt);
+        vor->trigger();
+        QCOMPARE(RaumText(m()), mitWand);
+        QVERIFY(!vor->isEnabled());
+        // A new edit after an undo drops what could have been redone.
+        zurueck->trigger();
+        KlickFeld(6);
+        QVERIFY(!vor->isEnabled());
+
+        Aktion("Editirmodus")->trigger();
+        QVERIFY(!zurueck->isEnabled() && !vor->isEnabled());
+        const std::string danach = RaumText(m());
+        QTest::keyClick(&app->hauptform(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(RaumText(m()), danach);
+    }
+
+    // The run's keys from any of the windows: F5 Programmstart, F6
+    // Einzelschritt, F7 nächster Befehl, Esc Programmstopp (also from the
+    // main window, which a run disables); in manual control the arrow keys
+    // steer from the panel and the main window; F1 opens the help. A key
+    // whose button is off does nothing.
+    void Tastatur() {
+        Starte();
+        Text1()->setPlainText(QStringLiteral(":VARIABLEN\n:START\nvor\nvor\nvor\n"));
+        Hauptform& h = app->hauptform();
+        Programm& p = app->programm();
+        Bedienung& b = app->bedienung();
+        Interpreter& ip = b.interpreter();
+        const auto taste = [](QWidget& w, Qt::Key k) {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(&w, k);
+        };
+        taste(b, Qt::Key_F7);  // nächster Befehl is off when idle
+        QCOMPARE(ip.Modus(), Bedienmodus::Leerlauf);
+        taste(p, Qt::Key_F5);
+        QCOMPARE(ip.Modus(), Bedienmodus::Lauf);
+        QVERIFY(!h.isEnabled());
+        taste(h, Qt::Key_Escape);
+        QCOMPARE(ip.Modus(), Bedienmodus::Leerlauf);
+
+        taste(h, Qt::Key_F6);
+        QCOMPARE(ip.Modus(), Bedienmodus::Einzelschritt);
+        taste(p, Qt::Key_F7);
+        taste(b, Qt::Key_F7);
+        QCOMPARE(m().RoboterY, 17);
+        taste(p, Qt::Key_Escape);
+        QCOMPARE(ip.Modus(), Bedienmodus::Leerlauf);
+        QCOMPARE(m().RoboterY, 19);  // the room is back
+
+        // Manual control: the arrows steer; outside it they do not.
+        taste(h, Qt::Key_Right);
+        QCOMPARE(m().RoboterX, 0);
+        Knopf("Command5")->click();
+        taste(h, Qt::Key_Right);
+        taste(b, Qt::Key_Right);
+        taste(b, Qt::Key_Up);
+        QCOMPARE(m().RoboterX, 2);
+        QCOMPARE(m().RoboterY, 18);
+        QCOMPARE(m().RoboterRichtung, int16_t(1));
+        taste(h, Qt::Key_Escape);  // Programmstopp is off in manual control
+        QCOMPARE(ip.Modus(), Bedienmodus::Handsteuerung);
+        Knopf("Command6")->click();
+        QCOMPARE(m().RoboterX, 0);
+
+        taste(p, Qt::Key_F1);
+        QVERIFY(h.HilfeFenster().isVisible());
+        // The palette's tiles say what they place.
+        QSet<QString> tipps;
+        for (int i = 0; i < 4; ++i) tipps.insert(app->palette().Feld(i)->toolTip());
+        QCOMPARE(tipps.size(), 4);
+        QVERIFY(app->palette().Feld(2)->toolTip().startsWith(QStringLiteral("Tür 1")));
+    }
+
+    // "Hilfe" > "Aufgaben...": the list names each task by its title and
+    // first line (Windows-1252 read as such); opening one loads its room as
+    // Laden does and shows its text beside the room; any room loaded from
+    // a folder with an aufgabe.txt shows that.
+    void Aufgaben() {
+        Starte();
+        const std::string wurzel = Datei("aufgaben");
+        Raummodell eins, zwei;
+        test::Zeichne(eins, {"P", "^"});
+        test::Zeichne(zwei, {"> 1 2"});
+        const auto aufgabe = [&](const std::string& pfad, const std::string& text, const Raummodell* r) {
+            QDir().mkpath(QString::fromStdString(pfad));
+            if (!text.empty()) SchreibeAlles(pfad + "/aufgabe.txt", text);
+            if (r) SchreibeAlles(pfad + "/raum.raum", RaumText(*r));
+        };
+        // "ä" and "ü" as the bytes 0xE4 and 0xFC.
+        aufgabe(wurzel + "/01-eins", "Aufgabe 1: Erste\r\n\r\nRudo geht \xFC""ber den Punkt.\r\n", &eins);
+        aufgabe(wurzel + "/02-zwei", "Aufgabe 2: T\xFC""ren\r\nZwei T\xFC""ren,\r\nein Gang.\r\n\r\n    vor\r\n    vor\r\n", &zwei);
+        aufgabe(wurzel + "/03-ohne-text", "", &zwei);
+
+        app->ZeigeAufgaben(QString::fromStdString(wurzel));
+        Aufgabenwahl* wahl = app->aufgabenwahl();
+        QVERIFY(wahl && wahl->isVisible());
+        QCOMPARE(wahl->Liste()->count(), 2);
+        QCOMPARE(wahl->Liste()->item(0)->text(), QString::fromUtf8("Aufgabe 1: Erste\nRudo geht über den Punkt."));
+        QCOMPARE(wahl->Liste()->item(1)->text(), QString::fromUtf8("Aufgabe 2: Türen\nZwei Türen,"));
+
+        wahl->Liste()->setCurrentRow(1);
+        wahl->findChild<QPushButton*>(QStringLiteral("Oeffnen"))->click();
+        QCOMPARE(modul->RaumDatei, wurzel + "/02-zwei/raum.raum");
+        QCOMPARE(RaumText(m()), RaumText(zwei));
+        QCOMPARE(app->hauptform().windowTitle(), QString("RUDO - \"%1/02-zwei/raum.raum\"").arg(QString::fromStdString(wurzel)));
+        Aufgabentext& leser = app->aufgabentext();
+        QVERIFY(leser.isVisible());
+        QCOMPARE(leser.windowTitle(), QString::fromUtf8("Aufgabe - Aufgabe 2: Türen"));
+        // The lines of a paragraph are joined for the window's own wrapping;
+        // the title and the example keep theirs.
+        QCOMPARE(leser.Text()->toPlainText(), QString::fromUtf8("Aufgabe 2: Türen\nZwei Türen, ein Gang.\n\n    vor\n    vor\n"));
+        QVERIFY(!wahl->isVisible());  // the list has done its work
+        QVERIFY(leser.Text()->isReadOnly());
+        QVERIFY(app->hauptform().screen()->availableGeometry().contains(leser.frameGeometry()));
+
+        // Raum > Laden from another task's folder shows that task's text;
+        // a folder without one leaves the reader as it is.
+        cdRaum.pfade.push_back(wurzel + "/01-eins/raum.raum");
+        Aktion("RaumLaden")->trigger();
+        QVERIFY(leser.Text()->toPlainText().startsWith(QStringLiteral("Aufgabe 1: Erste")));
+        cdRaum.pfade.push_back(wurzel + "/03-ohne-text/raum.raum");
+        Aktion("RaumLaden")->trigger();
+        QCOMPARE(RaumText(m()), RaumText(zwei));
+        QVERIFY(leser.Text()->toPlainText().startsWith(QStringLiteral("Aufgabe 1: Erste")));
+        QVERIFY(meldungen.gezeigt.empty());
+
+        // The exit closes both.
+        Aktion("Ende")->trigger();
+        QVERIFY(!leser.isVisible() && !wahl->isVisible());
     }
 
     void ProgrammMenue() {

@@ -40,7 +40,9 @@ class FakeAnsicht : public RaumAnsicht {
 public:
     std::vector<int> felder;
     std::vector<std::string> balken;
+    int wege = 0;  // how often the way of the last run changed
     void FeldZeichnen(int index) override { felder.push_back(index); }
+    void WegZeichnen() override { ++wege; }
     void BalkenZeichnen(Balken art, int index) override {
         balken.push_back((art == Balken::LinksRechts ? "L" : "O") + std::to_string(index));
     }
