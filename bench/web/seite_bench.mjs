@@ -116,5 +116,28 @@ const meldung = await seite.textContent("#MeldungText");
 console.log(`1000 lines at speed 100: ${wand.toFixed(3)} s, ideal 10 s, ratio ${(wand / 10).toFixed(4)} (goal <= 1.02); end message "${meldung}"`);
 console.log(`page CPU per executed line: ${(cpu / 1000 * 1e6).toFixed(0)} us (all browser processes, ${cpu.toFixed(2)} s in all), ` +
   `of which the page's main thread ${(haupt / 1000 * 1e6).toFixed(0)} us`);
+
+// Typing into a program of 1000 lines at its first line: every keystroke
+// walks the sections of all lines and colours the lines in sight. One RUDO
+// to a browser: the run's page goes first.
+await seite.close();
+const tippen = await kontext.newPage();
+await tippen.goto(SeitenURL);
+await tippen.waitForSelector("body[data-bereit='1']");
+const lang = ":VARIABLEN\na[10]\n:START\n" +
+  Array.from({ length: 1000 }, (_, i) => (i % 3 ? `  VOR ' Schritt ${i}` : "IF IstWand")).join("\n");
+await tippen.click("#Text1 .cm-content");
+await tippen.keyboard.press("Control+A");
+await tippen.keyboard.insertText(lang);
+await tippen.keyboard.press("Control+Home");
+const tcdp = await kontext.newCDPSession(tippen);
+await tcdp.send("Performance.enable");
+const tAufgaben = async () => (await tcdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+const tasten = "' x = 12 VOR ".repeat(8);
+const t0 = await tAufgaben();
+await tippen.keyboard.type(tasten);
+await tippen.waitForTimeout(200);
+const proTaste = ((await tAufgaben()) - t0) / tasten.length;
+console.log(`typing at the top of 1003 lines: ${(proTaste * 1000).toFixed(2)} ms of the page's main thread per keystroke`);
 await kontext.close();
 console.log((cpu / 1000 * 1e6).toFixed(0));

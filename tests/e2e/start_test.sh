@@ -97,6 +97,11 @@ fi
 if [ -n "$ZHAUPT" ]; then
   # Form.Dat may have put the window anywhere.
   xdotool windowmove "$ZHAUPT" 0 0
+  # The window manager moves it in its own time; a loaded machine is slow,
+  # and a click before the move lands beside the menu.
+  for i in $(seq 100); do
+    innen "$ZHAUPT"; [ "$X" -lt 100 ] && [ "$Y" -lt 100 ] && break; sleep 0.1
+  done
   menue "$ZHAUPT" 30 Up Return
 fi
 pruefe "random last-state files: Ende ends the program" warte_ende "$ZUFALL"

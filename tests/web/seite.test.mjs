@@ -333,6 +333,39 @@ test("the sprite editor: Speichern redraws RUDO and keeps the sprite; Abbruch ch
   await seite.context().close();
 });
 
+// The marks of the editor's lines: colour and text of each.
+const farbenDerZeilen = (seite) => seite.$$eval("#Text1 .cm-line", (zeilen) =>
+  zeilen.map((z) => [...z.querySelectorAll("[class^='f-']")].map((s) => [s.className.slice(2), s.textContent])));
+
+test("the program text's colours are the desktop's, also after an emoji and at the end of a long program", async () => {
+  const seite = await neueSeite(browser);
+  await tippe(seite, "' Weg \u{1F642} 5\nFUNCTION Zwei\n  VOR\nEND FUNCTION\n:VARIABLEN\nVOR\n:START\n" +
+    "IF IstWand\nx \u{1F642} 7 ' 8\nEND IF");
+  await seite.waitForSelector("#Text1 .f-zweig");
+  assert.deepEqual(await farbenDerZeilen(seite), [
+    [["kommentar", "' Weg \u{1F642} 5"]],
+    [["abschnitt", "FUNCTION"]],
+    [["befehl", "VOR"]],
+    [["abschnitt", "END FUNCTION"]],
+    [["abschnitt", ":VARIABLEN"]],
+    [],  // a name in the declarations
+    [["abschnitt", ":START"]],
+    [["zweig", "IF"]],
+    [["zahl", "7"], ["kommentar", "' 8"]],
+    [["zweig", "END IF"]],
+  ]);
+  // Only the lines in sight are coloured, each in the section the lines
+  // before it left.
+  await tippe(seite, ":VARIABLEN\n:START\n" + "VOR\n".repeat(1000) + "END IF");
+  await seite.keyboard.press("Control+End");
+  await seite.waitForFunction(() => document.querySelector("#Text1 .cm-line:last-child")?.textContent === "END IF");
+  const zeilen = await farbenDerZeilen(seite);
+  assert.ok(zeilen.length < 200, `${zeilen.length} lines drawn`);
+  assert.deepEqual(zeilen.at(-1), [["zweig", "END IF"]]);
+  assert.deepEqual(zeilen.at(-2), [["befehl", "VOR"]]);
+  await seite.context().close();
+});
+
 test("a typed program and the speed come back after a reload", async () => {
   const seite = await neueSeite(browser);
   const text = ":VARIABLEN\n:START\n' Grüße\nvor\n";

@@ -6,7 +6,7 @@
 import { Compartment, EditorSelection, EditorState } from "@codemirror/state";
 import { EditorView, drawSelection, keymap, lineNumbers } from "@codemirror/view";
 import { defaultKeymap, history, historyKeymap, indentWithTab } from "@codemirror/commands";
-import { programmfarben } from "./farben.js";
+import { farbenMitKern, programmfarben } from "./farben.js";
 
 export class Programmeditor {
   constructor(ort, beiAenderung) {
@@ -32,6 +32,9 @@ export class Programmeditor {
   }
 
   text() { return this.view.state.doc.toString(); }
+
+  // The colours come from the core once it has loaded.
+  faerbeMit(kern) { farbenMitKern(this.view, kern); }
 
   // New text from the core (a file, the last state, "Neu"): no undo back
   // into the old program.

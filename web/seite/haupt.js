@@ -425,6 +425,7 @@ async function starte() {
   }
   performance.mark("rudo-eine-seite");
   kern = await kernGeladen;
+  editor.faerbeMit(kern);
   performance.mark("rudo-kern-geladen");
   let gespeichert = {};
   try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 #include "ui/common/Fenster.h"
@@ -29,6 +30,23 @@ void QtMeldungen::Vorbereiten() {
     box_->setIcon(QMessageBox::Information);
 }
 
+void QtMeldungen::Platziere(QMessageBox& box) {
+    QRect fenster, rudo;
+    if (!LaufOrt || !LaufOrt(fenster, rudo)) {
+        // Outside a run the kept box goes where a new one would, over its window.
+        box.setAttribute(Qt::WA_Moved, false);
+        return;
+    }
+    box.adjustSize();
+    // The box's frame is not known before it shows: the main window's
+    // stands in for it (the same window manager frames both).
+    const QMargins rahmen = eltern_ ? Rahmenraender(*eltern_) : QMargins();
+    const QSize aussen = box.size().grownBy(rahmen);
+    QScreen* schirm = QGuiApplication::screenAt(fenster.center());
+    if (!schirm) schirm = QGuiApplication::primaryScreen();
+    if (schirm) box.move(MeldungsOrt(schirm->availableGeometry(), fenster, rudo, aussen));
+}
+
 void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
     // A message can come before any input has loaded Qt's German texts.
     DeutschEinrichten(*QCoreApplication::instance());
@@ -37,7 +55,7 @@ void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
         // A message while another is open (a nested event loop): a box of its own.
         QMessageBox box(fehler ? QMessageBox::Critical : QMessageBox::Information, QtText(titel), QtText(text),
                         QMessageBox::Ok, eltern_);
-        Platzieren(box);
+        Platziere(box);
         box.exec();
         return;
     }
@@ -45,33 +63,13 @@ void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
     box_->setIcon(fehler ? QMessageBox::Critical : QMessageBox::Information);
     box_->setWindowTitle(QtText(titel));
     box_->setText(QtText(text));
-    Platzieren(*box_);
-    // A window it is modal to that a run has disabled since disabled the
-    // kept box with it; the box itself takes input.
+    Platziere(*box_);
+    // The kept box is disabled with its window (the main window during a
+    // run); a box is a window of its own and takes its OK.
     box_->setEnabled(true);
     offen_ = true;
     box_->exec();
     offen_ = false;
-}
-
-void QtMeldungen::Platzieren(QMessageBox& box) {
-    QRect fenster, rudo;
-    if (LaufOrt && LaufOrt(fenster, rudo)) {
-        box.adjustSize();
-        // The box's frame is not known before it shows: the main window's
-        // stands in for it (the same window manager frames both).
-        const QMargins rahmen = eltern_ ? Rahmenraender(*eltern_) : QMargins();
-        const QSize aussen = box.size().grownBy(rahmen);
-        QScreen* schirm = QGuiApplication::screenAt(fenster.center());
-        if (!schirm) schirm = QGuiApplication::primaryScreen();
-        if (schirm) {
-            box.move(MeldungsOrt(schirm->availableGeometry(), fenster, rudo, aussen));
-            return;
-        }
-    }
-    // Otherwise the dialog's own place over its window, also for a kept box
-    // that was placed before.
-    box.setAttribute(Qt::WA_Moved, false);
 }
 
 bool QtMeldungen::FrageJaNein(const std::string& text, const std::string& titel) {

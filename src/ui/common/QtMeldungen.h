@@ -31,8 +31,8 @@ public:
     void Vorbereiten();
 
 private:
-    // Where a run puts the box (LaufOrt), else where the dialog goes itself.
-    void Platzieren(QMessageBox& box);
+    // During a run, where the box covers neither the main window nor RUDO.
+    void Platziere(QMessageBox& box);
 
     QPointer<QWidget> eltern_;
     // The OK box, kept from one message to the next; the window it is modal

@@ -26,13 +26,7 @@ protected:
     void highlightBlock(const QString& zeile) override;
 
 private:
-    // The part of the program a line stands in (the block state).
-    enum Zustand { Vorspann, Funktion, Deklarationen, Hauptteil };
-
-    // The section after `zeile`, which stands in section `vorher` (-1 for
-    // the first line); sets the line's colours.
-    int Lies(const QString& zeile, int vorher);
-
+    // The block state is the section the core's rule left after the line.
     QTextCharFormat abschnitt_, befehl_, verzweigung_, kommentar_, zahl_;
 };
 

@@ -542,13 +542,13 @@ int Main(int argc, char** argv) {
     // 7.-16. The windows, their places, the last room, program and speed.
     Anwendung anwendung(modul, meldungen);
     meldungen.SetzeEltern(&anwendung.hauptform());
+    meldungen.LaufOrt = [&anwendung](QRect& fenster, QRect& rudo) { return anwendung.LaufOrt(fenster, rudo); };
     // The box that ends a run is built while the run goes, between its first
     // two steps, not when the run has ended.
     Bedienung* bedienung = &anwendung.bedienung();
     QObject::connect(bedienung, &Bedienung::TaktGestartet, bedienung, [bedienung, &meldungen] {
         QTimer::singleShot(0, bedienung, [&meldungen] { meldungen.Vorbereiten(); });
     });
-    meldungen.LaufOrt = [&anwendung](QRect& fenster, QRect& rudo) { return anwendung.LaufOrt(fenster, rudo); };
     anwendung.Starten();
     Abmeldung abmeldung([&anwendung] { anwendung.EndeVonAussen(); });
     // A file named on the command line (a double click in the file manager).
