@@ -175,14 +175,14 @@ void Hauptform::GroesseAnpassen() {
 
 void Hauptform::AnsichtMenueBauen(QMenu* m1) {
     m1->addSeparator()->setObjectName(QStringLiteral("S1a"));
-    QAction* weg = m1->addAction(QStringLiteral("&Weg anzeigen"));
+    QAction* weg = wegAnzeigen_ = m1->addAction(QStringLiteral("&Weg anzeigen"));
     weg->setObjectName(QStringLiteral("WegAnzeigen"));
     weg->setCheckable(true);
     connect(weg, &QAction::triggered, this, [this](bool an) {
         Einstellungen::SetzeWahr(QStringLiteral("Raum/WegAnzeigen"), an);
         SetzeWegAnzeigen(an);
     });
-    QAction* ziel = m1->addAction(QStringLiteral("Zie&l anzeigen"));
+    QAction* ziel = zielAnzeigen_ = m1->addAction(QStringLiteral("Zie&l anzeigen"));
     ziel->setObjectName(QStringLiteral("ZielAnzeigen"));
     ziel->setCheckable(true);
     connect(ziel, &QAction::triggered, this, [this](bool an) {
@@ -193,7 +193,8 @@ void Hauptform::AnsichtMenueBauen(QMenu* m1) {
     groesse->setObjectName(QStringLiteral("Raumgroesse"));
     auto* gruppe = new QActionGroup(groesse);
     for (int z = 1; z <= 3; ++z) {
-        QAction* a = groesse->addAction(QString::number(z) + QStringLiteral(" \u00D7"));
+        QAction* a = raumgroesse_[static_cast<std::size_t>(z - 1)] =
+            groesse->addAction(QString::number(z) + QStringLiteral(" \u00D7"));
         a->setObjectName(QStringLiteral("Raumgroesse%1").arg(z));
         a->setCheckable(true);
         a->setChecked(z == 1);
@@ -203,9 +204,8 @@ void Hauptform::AnsichtMenueBauen(QMenu* m1) {
         });
     }
     // Only the scales the screen can hold can be chosen.
-    connect(groesse, &QMenu::aboutToShow, this, [this, groesse] {
-        for (int z = 1; z <= 3; ++z)
-            groesse->findChild<QAction*>(QStringLiteral("Raumgroesse%1").arg(z))->setEnabled(z <= GroessterMassstab());
+    connect(groesse, &QMenu::aboutToShow, this, [this] {
+        for (int z = 1; z <= 3; ++z) raumgroesse_[static_cast<std::size_t>(z - 1)]->setEnabled(z <= GroessterMassstab());
     });
     m1->addSeparator()->setObjectName(QStringLiteral("S1b"));
     m1->addAction(verlauf_.Rueckgaengig());
@@ -224,12 +224,12 @@ void Hauptform::AnsichtMenueBauen(QMenu* m1) {
 
 void Hauptform::SetzeWegAnzeigen(bool an) {
     feld_->SetzeWegAnzeigen(an);
-    if (QAction* a = findChild<QAction*>(QStringLiteral("WegAnzeigen"))) a->setChecked(an);
+    if (wegAnzeigen_) wegAnzeigen_->setChecked(an);
 }
 
 void Hauptform::SetzeZielAnzeigen(bool an) {
     feld_->SetzeZielAnzeigen(an);
-    if (QAction* a = findChild<QAction*>(QStringLiteral("ZielAnzeigen"))) a->setChecked(an);
+    if (zielAnzeigen_) zielAnzeigen_->setChecked(an);
     if (an && !zielzeile_) {
         zielzeile_ = new QLabel;
         zielzeile_->setObjectName(QStringLiteral("Zielzeile"));
@@ -279,7 +279,7 @@ int Hauptform::GroessterMassstab() const {
 bool Hauptform::SetzeMassstab(int massstab) {
     if (massstab < 1 || massstab > 3 || (massstab > 1 && aufgebaut_ && massstab > GroessterMassstab())) return false;
     feld_->SetzeMassstab(massstab);
-    if (QAction* a = findChild<QAction*>(QStringLiteral("Raumgroesse%1").arg(massstab))) a->setChecked(true);
+    if (QAction* a = raumgroesse_[static_cast<std::size_t>(massstab - 1)]) a->setChecked(true);
     if (aufgebaut_) GroesseAnpassen();
     return true;
 }

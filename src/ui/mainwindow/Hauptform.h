@@ -6,6 +6,7 @@
 // others it announces as signals, which the shell connects to the windows
 // that carry them out.
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -112,6 +113,10 @@ private:
     QtDateidialog* eigenerProgrammQt_;
     Raumbefehle befehle_;
     QAction* editirmodus_ = nullptr;
+    // The items of "Umgebung" that the room's options set when changed elsewhere.
+    QAction* wegAnzeigen_ = nullptr;
+    QAction* zielAnzeigen_ = nullptr;
+    std::array<QAction*, 3> raumgroesse_{};  // 1x, 2x, 3x
     bool aufgebaut_ = false;
     std::unique_ptr<Hilfe> hilfe_;
 };

@@ -20,6 +20,7 @@ struct Gesehen {
     QString titel, text;
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     int knoepfe = 0;
+    bool bedienbar = false;
 };
 
 // Reads the open box when the event loop runs, then `danach` and OK.
@@ -27,9 +28,12 @@ void Lies(Gesehen& g, std::function<void()> danach = {}) {
     QTimer::singleShot(0, [&g, danach] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) qFatal("no message box");
-        g = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())};
+        g = {box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()), box->isEnabled()};
         if (danach) danach();
-        box->button(QMessageBox::Ok)->click();
+        // A box that takes no input is closed all the same, so the test fails
+        // instead of waiting for a click that cannot come.
+        if (box->isEnabled()) box->button(QMessageBox::Ok)->click();
+        else box->done(QMessageBox::Ok);
     });
 }
 
@@ -58,6 +62,23 @@ private slots:
                 QCOMPARE(g.symbol, f.symbol);
                 QCOMPARE(g.knoepfe, 1);
             }
+        }
+    }
+
+    // A run disables the window the boxes are modal to, before and after
+    // the box is made: the box takes input all the same.
+    void UeberEinemGesperrtenFenster() {
+        QWidget fenster;
+        fenster.show();
+        QtMeldungen m(&fenster);
+        for (bool vorbereitet : {true, false}) {
+            if (vorbereitet) m.Vorbereiten();
+            fenster.setEnabled(false);
+            Gesehen g;
+            Lies(g);
+            m.Zeige("Rudo ist gegen eine Wand gelaufen.", "Fehler");
+            QVERIFY(g.bedienbar);
+            fenster.setEnabled(true);
         }
     }
 
