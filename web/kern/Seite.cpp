@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Seite.h"
-#include "Seitentext.h"
+#include "grund/Textpositionen.h"
 #include "app/Letzterstand.h"
 #include "app/Modul.h"
 #include "editor/Programmbefehle.h"
@@ -202,7 +202,7 @@ class Editor : public Programmtext {
 public:
     std::string Text() override { return ProgrammBytes(Aktuell().Text(), ZeichenOhne1252); }
     void Auswahl(int32_t start, int32_t laenge) override {
-        const Editorauswahl a = Aktuell().Auswahl(start, laenge);
+        const Textauswahl a = Aktuell().Auswahl(start, laenge);
         js_auswahl(a.anker, a.position);
     }
     // For a file and the last state: unknown characters as '?'.

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Seitentext.h"
+#include "grund/Textpositionen.h"
 #include "grund/Text1252.h"
 #include "language/Textfarben.h"
 
 namespace {
 
-using rudo::seite::ZeichenOhne1252;
+using rudo::ZeichenOhne1252;
 
 // One byte for every UTF-16 unit, so the core's positions are the editor's
 // (an emoji is two units, and two bytes here); what Windows-1252 cannot

@@ -94,12 +94,12 @@ std::string Programm::Text() { return ProgrammBytes(Rohtext()); }
 std::string Programm::TextZumSpeichern() const { return ProgrammBytes(Rohtext(), '?'); }
 
 void Programm::SetzeText(const std::string& bytes) {
-    text1_->setPlainText(ProgrammAusBytes(bytes));
+    text1_->setPlainText(QtProgrammText(bytes));
 }
 
 void Programm::Auswahl(int32_t start, int32_t laenge) {
-    if (!index_) index_.emplace(Rohtext());
-    const Dokumentauswahl a = index_->Auswahl(start, laenge);
+    if (!index_) index_.emplace(QtPositionsindex(Rohtext()));
+    const Textauswahl a = index_->Auswahl(start, laenge);
     const int letzte = Programmtextfeld::LetzteStelle(text1_->document());
     letzterAnker_ = std::min(a.anker, letzte);
     letztePosition_ = std::min(a.position, letzte);
@@ -141,7 +141,7 @@ void Programm::TextSichern(const std::string& bytes) {
         TextSichern();
     } else {
         QTextDocument d;
-        d.setPlainText(ProgrammAusBytes(bytes));
+        d.setPlainText(QtProgrammText(bytes));
         kopie_ = d.toRawText();
     }
 }

@@ -67,7 +67,7 @@ class LaufauswahlTest : public QObject {
     // The selection set as Qt's own cursor, at the document positions the
     // window maps the byte offsets to.
     static void CursorSetzen(Programm& p, Stelle s) {
-        const Dokumentauswahl a = Positionsindex(Text1(p)->document()->toRawText()).Auswahl(s.start, s.laenge);
+        const Textauswahl a = QtPositionsindex(Text1(p)->document()->toRawText()).Auswahl(s.start, s.laenge);
         QTextCursor c(Text1(p)->document());
         c.setPosition(a.anker);
         c.setPosition(a.position, QTextCursor::KeepAnchor);

@@ -257,7 +257,7 @@ private slots:
                                  QString::fromUtf8("\u0142"), QStringLiteral("\r\n")};
         QString s;
         for (int i = 0; s.size() < 3 * 4096 + 50; ++i) s += teile[(i * 7 + i / 5) % 6];
-        const Positionsindex index(s);
+        const Positionsindex index = QtPositionsindex(s);
         int64_t byte = 0;
         for (qsizetype i = 0; i < s.size();) {
             QCOMPARE(index.Position(byte), static_cast<int>(i));
@@ -270,7 +270,7 @@ private slots:
         // A selection finds its end on from its start: the same places.
         for (int64_t start = 0; start < byte; start += 37)
             for (int64_t laenge : {0, 1, 2, 5, 300}) {
-                const Dokumentauswahl a = index.Auswahl(start, laenge);
+                const Textauswahl a = index.Auswahl(start, laenge);
                 QCOMPARE(a.anker, index.Position(start));
                 QCOMPARE(a.position, index.Position(start + laenge));
             }

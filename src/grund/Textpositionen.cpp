@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Seitentext.h"
+#include "grund/Textpositionen.h"
 
 #include <algorithm>
 
 #include "grund/Text1252.h"
 
-namespace rudo::seite {
+namespace rudo {
 
 namespace {
 
@@ -113,8 +113,8 @@ Positionsindex::Stand Positionsindex::Suche(int64_t offset) const {
 
 int32_t Positionsindex::Position(int64_t offset) const { return static_cast<int32_t>(Suche(offset).zeichen); }
 
-Editorauswahl Positionsindex::Auswahl(int64_t start, int64_t laenge) const {
-    Editorauswahl a;
+Textauswahl Positionsindex::Auswahl(int64_t start, int64_t laenge) const {
+    Textauswahl a;
     const int64_t ende = start + std::max<int64_t>(laenge, 0);
     if (start < 0) {
         a.anker = a.position = Position(ende);
@@ -126,4 +126,4 @@ Editorauswahl Positionsindex::Auswahl(int64_t start, int64_t laenge) const {
     return a;
 }
 
-} // namespace rudo::seite
+} // namespace rudo

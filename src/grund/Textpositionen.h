@@ -1,41 +1,42 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The page's program text box (a code editor in the browser) and the program
-// text as the parser sees it. The editor holds UTF-16 text with '\n' line
-// breaks and counts its positions in UTF-16 units; the parser reads
-// Windows-1252 bytes, every line break the two bytes CR LF, and counts
-// those bytes. This is the one mapping between the two.
+// The program text box (the desktop's text document, the page's code editor)
+// and the program text as the parser sees it. A text box holds UTF-16 text
+// and counts one position per line break ('\n', '\r' or CR LF, U+2028,
+// U+2029) and one per UTF-16 unit of any other character (an emoji counts
+// two); the parser reads Windows-1252 bytes, every line break the two bytes
+// CR LF, and counts those bytes. This is the one mapping between the two.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace rudo::seite {
+namespace rudo {
 
 // Stands for a character that Windows-1252 cannot hold, in the text given to
 // the parser: a byte above 126 that is no line break, so the parser ignores
 // it and no position after it moves.
 constexpr char ZeichenOhne1252 = '\x7F';
 // A line feed without carriage return (kept in a line by the program file
-// reader) shows as this symbol, so the editor shows one line where the
+// reader) shows as this symbol, so the text box shows one line where the
 // parser reads one; it turns back into the byte 10.
 constexpr char16_t ZeichenZeilenvorschub = u'\u240A';
 
-// The editor's text as bytes: line breaks CR LF, every other character one
+// The text box's text as bytes: line breaks CR LF, every other character one
 // byte; characters that Windows-1252 cannot hold become `ersatz`
 // (ZeichenOhne1252 for the parser, '?' for a file).
 std::string ProgrammBytes(const std::u16string& text, char ersatz = ZeichenOhne1252);
 
-// Bytes of a program file or the last state as editor text: CR LF or a lone
+// Bytes of a program file or the last state as text for the box: CR LF or a lone
 // CR is a line break, a lone LF is ZeichenZeilenvorschub.
 std::u16string ProgrammAusBytes(const std::string& bytes);
 
-struct Editorauswahl {
+struct Textauswahl {
     int32_t anker = 0;
     int32_t position = 0;
 };
 
-// Byte offsets of ProgrammBytes(text) as editor positions, many times for
+// Byte offsets of ProgrammBytes(text) as text box positions, many times for
 // one text (a run selects a line at every step): a mark every few dozen
 // characters, a lookup goes on from the last mark before its offset.
 class Positionsindex {
@@ -47,7 +48,7 @@ public:
     // From `start`, `laenge` bytes; a negative start (the parser's "nothing
     // collected yet") selects nothing and puts the caret where the range
     // would end.
-    Editorauswahl Auswahl(int64_t start, int64_t laenge) const;
+    Textauswahl Auswahl(int64_t start, int64_t laenge) const;
     const std::u16string& Text() const { return text_; }
 
 private:
@@ -61,4 +62,4 @@ private:
     std::vector<Stand> marken_;
 };
 
-} // namespace rudo::seite
+} // namespace rudo
