@@ -7,6 +7,7 @@
 import { Programmeditor } from "./editor.js";
 import { zeige, frage, frageDateiname } from "./dialoge.js";
 import * as speicher from "./speicher.js";
+import { herunterladen } from "./herunterladen.js";
 import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
 
 performance.mark("rudo-skript");
@@ -156,17 +157,6 @@ function nachBefehl(vorher) {
     herunterladen(name, kern.FS.readFile(Dateien + name));
   }
   sichern();
-}
-
-function herunterladen(name, bytes) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
-  const a = document.createElement("a");
-  a.href = url;
-  a.download = name;
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
 // The last state into the browser's storage: the files as the core left

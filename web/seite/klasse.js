@@ -6,6 +6,8 @@
 // and bytes go to the checker, which reads, bounds and escapes them as it
 // does on the command line; the page writes names only as text.
 /* global RudoKlasseArbeit */
+import { herunterladen } from "./herunterladen.js";
+
 const $ = (id) => document.getElementById(id);
 
 let raum = null;               // { name, bytes }
@@ -165,16 +167,6 @@ async function aufnehmen(arbeit) {
   zeigeAuswahl();
 }
 
-function herunterladen(name, text, art) {
-  const url = URL.createObjectURL(new Blob([text], { type: art }));
-  const a = document.createElement("a");
-  a.href = url;
-  a.download = name;
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 60000);
-}
 
 function stand(text) { $("Stand").textContent = text; }
 
