@@ -3,6 +3,7 @@
 #include "app/Letzterstand.h"
 
 #include <array>
+#include <utility>
 
 #include "grund/Dateien.h"
 #include "grund/Zahlen.h"
@@ -105,6 +106,13 @@ LastStand LoadLastDat(const std::string& pfad) {
     if (leser.Naechste(zeile) && LeseZahl16(zeile, speed) && speed >= 0 && speed <= 100)
         stand.Geschwindigkeit = speed;
     return stand;
+}
+
+std::optional<int16_t> LastDatUebernehmen(Modul& modul) {
+    LastStand letzter = LoadLastDat(modul.Pfad);
+    modul.RaumDatei = std::move(letzter.RaumPfad);
+    modul.ProgrammDatei = std::move(letzter.ProgrammPfad);
+    return letzter.Geschwindigkeit;
 }
 
 bool SaveSitzung(const std::string& pfad, Sitzungsquelle& quelle) {

@@ -44,6 +44,9 @@ struct LastStand {
     std::optional<int16_t> Geschwindigkeit;
 };
 LastStand LoadLastDat(const std::string& pfad);
+// The start's reading of Last.Dat in modul.Pfad: the current room and
+// program paths become modul's; the speed to set is returned (empty: keep).
+std::optional<int16_t> LastDatUebernehmen(Modul& modul);
 
 // What the last state is taken from: the windows, or the set-aside speed
 // while edit mode has closed the control panel.

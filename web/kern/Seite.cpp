@@ -318,10 +318,7 @@ public:
         raum_.LoadRaum(modul_.Datei(DateiLastRaum));
         std::string text;
         if (LoadProgramm(modul_.Datei(DateiLastProgramm), text)) editor_.Setze(text);
-        const LastStand letzter = LoadLastDat(modul_.Pfad);
-        modul_.RaumDatei = letzter.RaumPfad;
-        modul_.ProgrammDatei = letzter.ProgrammPfad;
-        if (letzter.Geschwindigkeit) Geschwindigkeit(*letzter.Geschwindigkeit);
+        if (const auto speed = LastDatUebernehmen(modul_)) Geschwindigkeit(*speed);
         raumbefehle_.ShowCaption();
         programmbefehle_.ShowCaption();
         interpreter_.KillTempFiles();

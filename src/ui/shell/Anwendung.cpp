@@ -289,10 +289,7 @@ void Anwendung::Starten() {
     p.LoadProgramm(modul_.Datei(DateiLastProgramm));
 
     // 15. Last.Dat: the current file paths and the speed, then both titles.
-    const LastStand letzter = LoadLastDat(modul_.Pfad);
-    modul_.RaumDatei = letzter.RaumPfad;
-    modul_.ProgrammDatei = letzter.ProgrammPfad;
-    if (letzter.Geschwindigkeit) SetzeGeschwindigkeit(*letzter.Geschwindigkeit);
+    if (const auto speed = LastDatUebernehmen(modul_)) SetzeGeschwindigkeit(*speed);
     h.ShowCaption();
     p.ShowCaption();
 
