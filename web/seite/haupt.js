@@ -3,9 +3,11 @@
 // The page: RUDO's core (compiled to WebAssembly, rudo-kern.js) with the
 // room on a canvas, the program text in an editor, the control panel and
 // the menus. The core decides everything; this script shows what it says
-// and hands it the learner's clicks, keys and files.
-import { Programmeditor } from "./editor.js";
+// and hands it the learner's clicks, keys and files. The room comes first:
+// the code editor (rudo-editor.js) is loaded once the room is drawn.
 import { zeige, frage, frageDateiname } from "./dialoge.js";
+import { Textvorrat } from "./textvorrat.js";
+import { ladeKern, ladeSkript } from "./laden.js";
 import * as speicher from "./speicher.js";
 import { herunterladen } from "./herunterladen.js";
 import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
@@ -105,10 +107,12 @@ function zeigeBild() {
   leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
 }
 
-// The core compiles in the background while the page builds its editor;
-// it starts only once this page may be RUDO (see einzigeSeite).
-const kernGeladen = RudoKern({ seite });
-const editor = new Programmeditor($("Text1"), () => spaeterSichern());
+// The core, the last state and the lock of one RUDO per browser are sought
+// at once; the core starts only once this page may be RUDO (einzigeSeite).
+const kernGeladen = ladeKern(seite);
+const gespeichertGeladen = speicher.lies().catch(() => ({}));  // none: a first start
+const eineSeite = einzigeSeite();
+let editor = new Textvorrat();
 
 // --- Calls into the core ------------------------------------------------------
 // One at a time: while one waits for a box, nothing else enters the core
@@ -120,7 +124,8 @@ async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   // A tick marks the page busy only when it opens a box (most ticks are
   // done at once, and a change of the page's attributes costs a restyle).
   if (name !== "rudo_takt") wartend();
-  const vorher = name === "rudo_takt" ? null : dateistand();
+  // The start's own files are kept once the room is drawn (starte).
+  const vorher = name === "rudo_takt" || name === "rudo_starten" ? null : dateistand();
   geoeffnet.clear();
   try {
     ergebnis = await kern.ccall(name, rueckgabe, typen, werte, { async: true });
@@ -379,16 +384,9 @@ window.addEventListener("resize", groesse);
 
 // --- One RUDO at a time -------------------------------------------------------------
 // The desktop refuses a second instance; so does the page in a second tab
-// (the first keeps the lock while it is open).
+// (the first keeps the lock while it is open; index.html asks for it).
 function einzigeSeite() {
-  if (navigator.locks) {
-    return new Promise((ja) => {
-      navigator.locks.request("rudo", { ifAvailable: true }, (sperre) => {
-        ja(!!sperre);
-        return sperre ? new Promise(() => {}) : undefined;
-      });
-    });
-  }
+  if (self.rudoSperre) return self.rudoSperre;
   if (!("BroadcastChannel" in self)) return Promise.resolve(true);
   const kanal = new BroadcastChannel("rudo");
   return new Promise((ja) => {
@@ -404,7 +402,7 @@ function einzigeSeite() {
 
 async function starte() {
   groesse();
-  if (!(await einzigeSeite())) {
+  if (!(await eineSeite)) {
     await zeige(MeldungZweiteInstanz, "Fehler", -1);
     $("Arbeitsplatz").hidden = true;
     $("Menueleiste").hidden = true;
@@ -415,27 +413,44 @@ async function starte() {
   }
   performance.mark("rudo-eine-seite");
   kern = await kernGeladen;
-  editor.faerbeMit(kern);
   performance.mark("rudo-kern-geladen");
-  let gespeichert = {};
-  try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }
+  const gespeichert = await gespeichertGeladen;
   kern.FS.mkdir(Dateien);
   for (const [name, bytes] of Object.entries(gespeichert)) {
     if (name.startsWith("Dateien/")) kern.FS.writeFile(Dateien + name.slice(8).replace(/\//g, "_"), bytes);
     else if (speicher.Letzte.includes(name)) kern.FS.writeFile(Ordner + name, bytes);
   }
-  aufgabenMenue();
   performance.mark("rudo-letzter-stand");
   await rufe("rudo_starten");
   performance.mark("rudo-gestartet");
+  // The room is on the canvas: the browser paints it with the next frame.
+  // What the room does not need comes after it.
+  await new Promise((ja) => requestAnimationFrame(() => {
+    performance.mark("rudo-raum-gezeichnet");
+    setTimeout(ja, 0);
+  }));
+  sichern();
+  aufgabenMenue();
   verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, herunterladen, sichern });
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
+  await ladeEditor();
+  performance.mark("rudo-editor");
   document.body.dataset.bereit = "1";
   window.addEventListener("pagehide", () => sichern(true));
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") sichern(true); });
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
     navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+// The code editor after the room's first frame; it takes over what the
+// core has set meanwhile. Until it is there nothing can be typed; the
+// panel and the menus work on the kept text.
+async function ladeEditor() {
+  await ladeSkript("rudo-editor.js");
+  const vorrat = editor;
+  editor = new self.RudoEditor.Programmeditor($("Text1"), () => spaeterSichern(), vorrat.anfang());
+  editor.faerbeMit(kern);
 }
 
 // What the editor holds, for a look from outside (the tests read it; nothing
