@@ -21,7 +21,7 @@ let kern = null;
 let beschaeftigt = false;  // a call into the core is under way (perhaps waiting for a box)
 let takt = null, taktNummer = 0;
 let modusBits = 0;
-let bildDaten = null, bildAdresse = 0;
+let bildDaten = null, ganzesBild = true;
 const geoeffnet = new Set();  // files the picker put into the file system during a call
 const leinwand = $("Feld").getContext("2d");
 
@@ -33,9 +33,9 @@ const seite = {
   // A changed rectangle of the core's picture: collected, and put on the
   // canvas before the browser paints, before a box opens and after each call.
   bild(links, oben, breite, hoehe) {
-    if (!bildAdresse) {
+    if (ganzesBild) {
       // The first drawing brings the whole picture, the grey crossings too.
-      bildAdresse = kern.bildAdresse();
+      ganzesBild = false;
       [links, oben, breite, hoehe] = [0, 0, 476, 476];
     }
     if (!geaendert) {
@@ -100,17 +100,18 @@ const seite = {
 let geaendert = null;
 function zeigeBild() {
   if (!geaendert) return;
-  if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer)
-    bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, bildAdresse, 476 * 476 * 4), 476, 476);
   const g = geaendert;
   geaendert = null;
+  const adresse = kern.bild(g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
+  if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer || bildDaten.data.byteOffset !== adresse)
+    bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, adresse, 476 * 476 * 4), 476, 476);
   leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
 }
 
 // The core, the last state and the lock of one RUDO per browser are sought
 // at once; the core starts only once this page may be RUDO (einzigeSeite).
 const kernGeladen = ladeKern(seite);
-const gespeichertGeladen = speicher.lies().catch(() => ({}));  // none: a first start
+const gespeichertGeladen = self.rudoVorab.gespeichert;  // {} when none: a first start
 const eineSeite = einzigeSeite();
 let editor = new Textvorrat();
 
@@ -384,9 +385,9 @@ window.addEventListener("resize", groesse);
 
 // --- One RUDO at a time -------------------------------------------------------------
 // The desktop refuses a second instance; so does the page in a second tab
-// (the first keeps the lock while it is open; index.html asks for it).
+// (the first keeps the lock while it is open; vorab.js asks for it).
 function einzigeSeite() {
-  if (self.rudoSperre) return self.rudoSperre;
+  if (self.rudoVorab.sperre) return self.rudoVorab.sperre;
   if (!("BroadcastChannel" in self)) return Promise.resolve(true);
   const kanal = new BroadcastChannel("rudo");
   return new Promise((ja) => {

@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the core and the page's later parts. The core's WebAssembly has
-// begun to compile in index.html's head (self.rudoWasm) while the scripts
-// load: from a web server as its own file, compiled as it downloads (and
-// kept compiled by the browser for the next visit); through file://, where
-// a page may fetch no file, from the text of a classic script.
+// begun to compile in the page's head (vorab.js) while the scripts load.
 export const Wasm = "rudo-kern.wasm";
 
 // A classic script added to the page (file:// allows these, not modules).
@@ -20,7 +17,7 @@ export function ladeSkript(quelle) {
 
 async function modul() {
   try {
-    return await self.rudoWasm;
+    return await self.rudoVorab.wasm;
   } catch (e) {
     if (!/^https?:$/.test(location.protocol)) throw e;
     // A server that names the file's type otherwise: compiled from its bytes.
