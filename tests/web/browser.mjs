@@ -24,15 +24,27 @@ export async function starteBrowser() {
   return chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args });
 }
 
-// A fresh context (its own storage) with the page opened and started.
-export async function neueSeite(browser, url = SeitenURL, kontext = null) {
+// A fresh context (its own storage) with the page opened and started. The
+// page is a browser's without the File System Access API (as Firefox's and
+// Safari's): it opens files with its file picker and saves them as
+// downloads. `vorDemLaden` runs in the page before its scripts, on every
+// load (a test's stand-in for the API).
+export async function neueSeite(browser, url = SeitenURL, kontext = null, vorDemLaden = ohneDateizugriff) {
   const k = kontext || (await browser.newContext({ acceptDownloads: true, viewport: { width: 1400, height: 860 } }));
   const seite = await k.newPage();
+  await seite.addInitScript(vorDemLaden);
   seite.fehler = [];
   seite.on("pageerror", (e) => seite.fehler.push(String(e) + " " + (e.stack || "") + " errno=" + e.errno));
   await seite.goto(url);
   await seite.waitForSelector("body[data-bereit='1']", { timeout: 20000 });
   return seite;
+}
+
+export function ohneDateizugriff() {
+  for (const name of ["showOpenFilePicker", "showSaveFilePicker"]) {
+    delete window[name];
+    if (name in window) window[name] = undefined;
+  }
 }
 
 const Arten = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",

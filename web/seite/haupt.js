@@ -9,7 +9,7 @@ import { zeige, frage, frageDateiname } from "./dialoge.js";
 import { Textvorrat } from "./textvorrat.js";
 import { ladeKern, ladeSkript } from "./laden.js";
 import * as speicher from "./speicher.js";
-import { herunterladen } from "./herunterladen.js";
+import * as zugriff from "./dateizugriff.js";
 import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
 
 performance.mark("rudo-skript");
@@ -156,11 +156,16 @@ function dateistand() {
 }
 
 // Files the core wrote during the call (Speichern, Speichern als) go to
-// the learner as downloads, byte for byte; then the last state is kept.
+// the learner byte for byte: into the file on the disk they belong to, or
+// as downloads; then the last state is kept.
 function nachBefehl(vorher) {
+  const ziel = neuesZiel;
+  neuesZiel = null;
   for (const [name, zeit] of dateistand()) {
-    if (geoeffnet.has(Dateien + name) || vorher.get(name) === zeit) continue;
-    herunterladen(name, kern.FS.readFile(Dateien + name));
+    const pfad = Dateien + name;
+    if (geoeffnet.has(pfad) || vorher.get(name) === zeit) continue;
+    if (ziel && ziel.pfad === pfad) zugriff.merke(pfad, ziel.griff);
+    zugriff.schreibe(pfad, name, kern.FS.readFile(pfad));
   }
   sichern();
 }
@@ -191,7 +196,17 @@ function spaeterSichern() {
 }
 
 // --- Files ------------------------------------------------------------------------
-function oeffneDatei(art) {
+// The file the browser's save picker chose during a call: it becomes the
+// file's place on the disk once the core has written it (not after Nein
+// to the overwrite question).
+let neuesZiel = null;
+
+async function oeffneDatei(art) {
+  if (zugriff.mitGriffen()) {
+    const gewaehlt = await zugriff.oeffne(art);
+    if (gewaehlt === null) return null;
+    if (gewaehlt) return insDateisystem(gewaehlt.datei, gewaehlt.griff);
+  }
   const wahl = $("Dateiwahl");
   wahl.accept = art === 0 ? ".raum" : ".programm";
   wahl.value = "";
@@ -209,9 +224,11 @@ function oeffneDatei(art) {
   });
 }
 
-async function insDateisystem(datei) {
+// `griff`: the file on the disk, where the browser tells it.
+async function insDateisystem(datei, griff = null) {
   const pfad = Dateien + datei.name.replace(/\//g, "_");
   kern.FS.writeFile(pfad, new Uint8Array(await datei.arrayBuffer()));
+  zugriff.merke(pfad, griff);
   geoeffnet.add(pfad);
   return pfad;
 }
@@ -219,9 +236,33 @@ async function insDateisystem(datei) {
 async function speichernUnter(art, vorschlag) {
   const endung = art === 0 ? ".raum" : ".programm";
   const bisher = vorschlag.slice(vorschlag.lastIndexOf("/") + 1);
-  const name = await frageDateiname(bisher);
-  if (!name) return null;
-  return Dateien + name.replace(/\//g, "_") + (name.includes(".") ? "" : endung);
+  let name, griff = null;
+  if (zugriff.mitGriffen()) {
+    griff = await zugriff.ziel(art, bisher);
+    if (griff === null) return null;
+    if (griff) name = griff.name;
+  }
+  if (!griff) {
+    name = await frageDateiname(bisher);
+    if (!name) return null;
+  }
+  const pfad = Dateien + name.replace(/\//g, "_") + (name.includes(".") ? "" : endung);
+  if (griff) neuesZiel = { pfad, griff };
+  return pfad;
+}
+
+// A sprite file the sprite editor wrote: where the browser has its file
+// pickers, into the file on the disk it was saved to before (the first
+// time the learner says where, or cancels: the page keeps it still);
+// else a download.
+async function speichereBild(pfad) {
+  const name = pfad.slice(pfad.lastIndexOf("/") + 1), bytes = kern.FS.readFile(pfad);
+  if (zugriff.mitGriffen() && !zugriff.griff(pfad)) {
+    const griff = await zugriff.ziel(2, name);
+    if (griff === null) return;
+    zugriff.merke(pfad, griff);
+  }
+  await zugriff.schreibe(pfad, name, bytes);
 }
 
 // A file dropped on the page loads as "Laden" would.
@@ -230,7 +271,11 @@ document.addEventListener("drop", async (e) => {
   e.preventDefault();
   const f = e.dataTransfer.files[0];
   if (!f || beschaeftigt || !(modusBits & (1 << 9))) return;
-  const pfad = await insDateisystem(f);
+  // The file's place on the disk, where the browser tells it (asked for
+  // before anything waits: the drop's data is gone after).
+  const eintrag = e.dataTransfer.items[0];
+  const griff = eintrag && eintrag.getAsFileSystemHandle ? eintrag.getAsFileSystemHandle().catch(() => null) : null;
+  const pfad = await insDateisystem(f, await griff);
   await rufe(/\.programm$/i.test(f.name) ? "rudo_lade_programm" : "rudo_lade_raum", ["string"], [pfad]);
 });
 
@@ -432,7 +477,7 @@ async function starte() {
   }));
   sichern();
   aufgabenMenue();
-  verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, herunterladen, sichern });
+  verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, speichereBild, sichern });
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
   await ladeEditor();
