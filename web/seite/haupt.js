@@ -113,7 +113,7 @@ function zeigeBild() {
 const kernGeladen = ladeKern(seite);
 const gespeichertGeladen = self.rudoVorab.gespeichert;  // {} when none: a first start
 const eineSeite = einzigeSeite();
-let editor = new Textvorrat();
+let editor = new Textvorrat($("Text1"), () => spaeterSichern());
 
 // --- Calls into the core ------------------------------------------------------
 // One at a time: while one waits for a box, nothing else enters the core
@@ -489,14 +489,20 @@ async function starte() {
     navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
-// The code editor after the room's first frame; it takes over what the
-// core has set meanwhile. Until it is there nothing can be typed; the
-// panel and the menus work on the kept text.
+// The code editor after the room's first frame; it takes over the text
+// box that stood in its place, with what the core set and the learner
+// typed meanwhile.
 async function ladeEditor() {
-  await ladeSkript("rudo-editor.js");
-  const vorrat = editor;
-  editor = new self.RudoEditor.Programmeditor($("Text1"), () => spaeterSichern(), vorrat.anfang());
+  try {
+    await ladeSkript("rudo-editor.js");
+  } catch (e) {
+    console.error("RUDO: ohne den Editor bleibt das einfache Textfeld", e);  // a folder copied in part
+    return;
+  }
+  const anfang = editor.abgeben();
+  editor = new self.RudoEditor.Programmeditor($("Text1"), () => spaeterSichern(), anfang);
   editor.faerbeMit(kern);
+  if (anfang.fokus) editor.view.focus();
 }
 
 // What the editor holds, for a look from outside (the tests read it; nothing
