@@ -148,8 +148,8 @@ private:
 
 // The room on the page's canvas: the core's picture, cell by cell. The
 // page learns which rectangles changed and fetches the canvas's bytes of
-// all of them at once when it puts the picture on its canvas (Rgba): the
-// start alone draws the whole room three times.
+// all of them at once when it puts the picture on its canvas (Rgba), once
+// a frame however many cells a step redrew.
 class Raumflaeche : public RaumAnsicht, public Punkteanzeige, public Zellmaler {
 public:
     Raumflaeche(const Raummodell& raum, const Raumbilder& bilder)

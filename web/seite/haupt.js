@@ -471,10 +471,14 @@ async function starte() {
   performance.mark("rudo-gestartet");
   // The room is on the canvas: the browser paints it with the next frame.
   // What the room does not need comes after it.
-  await new Promise((ja) => requestAnimationFrame(() => {
-    performance.mark("rudo-raum-gezeichnet");
-    setTimeout(ja, 0);
-  }));
+  await new Promise((ja) => {
+    requestAnimationFrame(() => {
+      performance.mark("rudo-raum-gezeichnet");
+      setTimeout(ja, 0);
+    });
+    // A page in a hidden tab draws no frame: it goes on all the same.
+    if (document.visibilityState === "hidden") setTimeout(ja, 0);
+  });
   sichern();
   aufgabenMenue();
   verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, speichereBild, sichern });
