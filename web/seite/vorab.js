@@ -7,12 +7,14 @@
 // self.rudoVorab.
 import { lies } from "./speicher.js";
 
-// From a web server the WebAssembly is its own file, compiled as it
-// downloads; through file://, which lets a page fetch no file, it comes as
-// the text of a classic script.
+// Compiled as it downloads where the browser can (Safari before 15 cannot).
+const kompiliere = (antwort) => (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(antwort)
+  : antwort.then((a) => a.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+
+// From a web server the WebAssembly is its own file; through file://, which
+// lets a page fetch no file, it comes as the text of a classic script.
 function wasm() {
-  if (/^https?:$/.test(location.protocol))
-    return WebAssembly.compileStreaming(fetch("rudo-kern.wasm", { credentials: "same-origin" }));
+  if (/^https?:$/.test(location.protocol)) return kompiliere(fetch("rudo-kern.wasm", { credentials: "same-origin" }));
   return new Promise((ja, nein) => {
     const s = document.createElement("script");
     s.src = "rudo-kern-wasm.js";
@@ -22,7 +24,7 @@ function wasm() {
   }).then(() => {
     const url = "data:application/wasm;base64," + self.RudoKernWasm;
     self.RudoKernWasm = null;
-    return WebAssembly.compileStreaming(fetch(url));
+    return kompiliere(fetch(url));
   });
 }
 
