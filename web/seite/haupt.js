@@ -480,17 +480,35 @@ async function starte() {
     if (document.visibilityState === "hidden") setTimeout(ja, 0);
   });
   sichern();
-  aufgabenMenue();
   verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, speichereBild, sichern });
-  const aufgabe = localStorage.getItem("rudo-aufgabe");
-  if (aufgabe) zeigeAufgabe(aufgabe);
-  await ladeEditor();
+  await Promise.all([ladeAufgaben(), ladeEditor()]);
   performance.mark("rudo-editor");
   document.body.dataset.bereit = "1";
   window.addEventListener("pagehide", () => sichern(true));
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") sichern(true); });
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
     navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+// The shipped tasks after the room's first frame, into the core's file
+// system; then their menu, and the text of the task last chosen.
+async function ladeAufgaben() {
+  try {
+    await ladeSkript("rudo-aufgaben.js");
+  } catch (e) {
+    console.error("RUDO: ohne die Aufgaben", e);
+    return;
+  }
+  for (const [name, text] of Object.entries(self.RudoAufgaben)) {
+    const pfad = Aufgaben + name, binaer = atob(text), bytes = new Uint8Array(binaer.length);
+    for (let i = 0; i < binaer.length; ++i) bytes[i] = binaer.charCodeAt(i);
+    kern.FS.mkdirTree(pfad.slice(0, pfad.lastIndexOf("/")));
+    kern.FS.writeFile(pfad, bytes);
+  }
+  self.RudoAufgaben = null;
+  aufgabenMenue();
+  const aufgabe = localStorage.getItem("rudo-aufgabe");
+  if (aufgabe) zeigeAufgabe(aufgabe);
 }
 
 // The code editor after the room's first frame; it takes over the text

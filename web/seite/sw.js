@@ -1,27 +1,41 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeps the page's files, so that the installed page works offline: each is
-// fetched from the server while it answers (so a school's update arrives at
-// once, all files of one version together) and kept; without a network the
-// kept copy serves.
-const Ablage = "rudo-v2";
-const Dateien = ["./", "index.html", "rudo.css", "rudo.js", "rudo-editor.js", "rudo-kern.js", "rudo-kern.wasm", "rudo.svg", "manifest.webmanifest",
+// Keeps the page's files, so that the installed page works offline and
+// starts without waiting for the network. The kept files answer at once,
+// all of one version together. A school's update arrives with the next
+// load: the build writes the version of the page's files into this script
+// (Fassung), so that a changed page is a changed script; the browser checks
+// the script on each visit, and the new one keeps the new files (asked of
+// the server itself, past any cache in between) before it takes over and
+// drops the old ones. The open page goes on with the files it started with.
+const Fassung = "entwicklung";
+const Ablage = "rudo-" + Fassung;
+const Dateien = ["./", "index.html", "rudo.css", "rudo.js", "rudo-editor.js", "rudo-kern.js", "rudo-kern.wasm", "rudo-aufgaben.js", "rudo.svg", "manifest.webmanifest",
   "hilfe/hilfe.html", "hilfe/index.html", "bearbeiten.css",
   "klasse.html", "klasse.css", "klasse.js", "klasse-arbeit.js"];
 
 self.addEventListener("install", (e) => {
-  e.waitUntil(caches.open(Ablage).then((c) => c.addAll(Dateien)).then(() => self.skipWaiting()));
+  e.waitUntil(caches.open(Ablage)
+    .then((c) => c.addAll(Dateien.map((d) => new Request(d, { cache: "reload", credentials: "same-origin" }))))
+    .then(() => self.skipWaiting()));
 });
 self.addEventListener("activate", (e) => {
   e.waitUntil(caches.keys()
-    .then((namen) => Promise.all(namen.filter((n) => n !== Ablage).map((n) => caches.delete(n))))
+    .then((namen) => Promise.all(namen.filter((n) => n.startsWith("rudo-") && n !== Ablage).map((n) => caches.delete(n))))
     .then(() => self.clients.claim()));
 });
+// A kept file at once; any other from the server, and kept for offline use.
 self.addEventListener("fetch", (e) => {
-  if (e.request.method !== "GET") return;
-  e.respondWith(caches.open(Ablage).then((c) =>
-    fetch(e.request).then((antwort) => {
+  if (e.request.method !== "GET" || new URL(e.request.url).origin !== location.origin) return;
+  e.respondWith(caches.open(Ablage).then(async (c) => {
+    const gehalten = await c.match(e.request, { ignoreSearch: true });
+    if (gehalten) return gehalten;
+    try {
+      const antwort = await fetch(e.request);
       if (antwort.ok) c.put(e.request, antwort.clone());
       return antwort;
-    }).catch(async () => (await c.match(e.request, { ignoreSearch: true })) || Response.error())));
+    } catch {
+      return Response.error();
+    }
+  }));
 });
