@@ -111,6 +111,7 @@ function zeigeBild() {
 // The core, the last state and the lock of one RUDO per browser are sought
 // at once; the core starts only once this page may be RUDO (einzigeSeite).
 const kernGeladen = ladeKern(seite);
+performance.mark("rudo-x-kernfabrik");
 const gespeichertGeladen = self.rudoVorab.gespeichert;  // {} when none: a first start
 const eineSeite = einzigeSeite();
 let editor = new Textvorrat($("Text1"), () => spaeterSichern());
@@ -447,7 +448,9 @@ function einzigeSeite() {
 }
 
 async function starte() {
+  performance.mark("rudo-x-vorgroesse");
   groesse();
+  performance.mark("rudo-x-groesse");
   if (!(await eineSeite)) {
     await zeige(MeldungZweiteInstanz, "Fehler", -1);
     $("Arbeitsplatz").hidden = true;
@@ -458,6 +461,7 @@ async function starte() {
     return;
   }
   performance.mark("rudo-eine-seite");
+  self.rudoVorab.wasm.then(() => performance.mark("rudo-x-kompiliert"));
   kern = await kernGeladen;
   performance.mark("rudo-kern-geladen");
   const gespeichert = await gespeichertGeladen;
@@ -499,13 +503,15 @@ async function ladeAufgaben() {
     console.error("RUDO: ohne die Aufgaben", e);
     return;
   }
-  for (const [name, text] of Object.entries(self.RudoAufgaben)) {
-    const pfad = Aufgaben + name, binaer = atob(text), bytes = new Uint8Array(binaer.length);
-    for (let i = 0; i < binaer.length; ++i) bytes[i] = binaer.charCodeAt(i);
+  // The browser decodes the bytes (a loop here would take longer).
+  const dateien = await Promise.all(Object.entries(self.RudoAufgaben).map(async ([name, text]) =>
+    [name, new Uint8Array(await (await fetch("data:application/octet-stream;base64," + text)).arrayBuffer())]));
+  self.RudoAufgaben = null;
+  for (const [name, bytes] of dateien) {
+    const pfad = Aufgaben + name;
     kern.FS.mkdirTree(pfad.slice(0, pfad.lastIndexOf("/")));
     kern.FS.writeFile(pfad, bytes);
   }
-  self.RudoAufgaben = null;
   aufgabenMenue();
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
