@@ -7,10 +7,10 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { neueSeite, ohneDateizugriff, starteBrowser, starteServer } from "./browser.mjs";
+import { Quellen, Seitenordner, neueSeite, ohneDateizugriff, starteBrowser, starteServer } from "./browser.mjs";
 import {
   Aufgabenordner, Beispiele, auswahl, bestaetige, editorText, ladeAufgabe, ladeUeberDialog, leinwand, menue,
   meldungenBisStopp, offeneMeldung, pruefeJson, pruefer, setzeGeschwindigkeit, warteRuhe,
@@ -484,6 +484,47 @@ describe("where the page comes from", () => {
       const offline = await neueSeite(browser, url, kontext);
       assert.match(await offline.textContent("#ProgrammTitel"), /^Editor - /);
       assert.equal(await offline.evaluate(() => document.querySelectorAll("[data-aufgabe]").length), 13);
+      await kontext.close();
+    } finally {
+      server.close();
+    }
+  });
+
+  test("installed, the page starts from its kept files; a school's changed page comes with the next load", async () => {
+    const ordner = path.join(tmp, "schulserver");
+    cpSync(Seitenordner, ordner, { recursive: true });
+    const { server, url } = await starteServer(ordner);
+    try {
+      const kontext = await browser.newContext({ viewport: { width: 1400, height: 860 } });
+      const seite = await neueSeite(browser, url, kontext);
+      const kept = () => seite.evaluate(async () => {
+        const r = await navigator.serviceWorker.ready;
+        await new Promise((ja) => (r.active.state === "activated" ? ja() : r.active.addEventListener("statechange", ja)));
+        return caches.keys();
+      });
+      const alt = await kept();
+      assert.equal(alt.length, 1);
+      // The school puts a new page on its server, built as ours is built.
+      const index = path.join(ordner, "index.html");
+      writeFileSync(index, readFileSync(index, "utf8").replace("<head>", '<head>\n<meta name="rudo-neu" content="1">'));
+      execFileSync("node", [path.join(Quellen, "web/seite/einbetten.mjs"), "--fassung", path.join(ordner, "sw.js"),
+        path.join(Quellen, "web/seite/sw.js"), ordner]);
+      const neu = "rudo-" + readFileSync(path.join(ordner, "sw.js"), "utf8").match(/const Fassung = "([0-9a-f]+)"/)[1];
+      assert.notDeepEqual([neu], alt, "a changed page is a changed keeper");
+      const neuDa = () => seite.evaluate(() => !!document.querySelector('meta[name="rudo-neu"]'));
+      // This visit comes from the kept files at once, all of the old page.
+      await seite.reload();
+      await seite.waitForSelector("body[data-bereit='1']");
+      assert.equal(await neuDa(), false);
+      // Meanwhile the browser found the new keeper; it keeps the new files
+      // and drops the old ones; the next visit is the new page.
+      await seite.evaluate(async (n) => {
+        while (JSON.stringify(await caches.keys()) !== JSON.stringify([n])) await new Promise((ja) => setTimeout(ja, 50));
+      }, neu);
+      await seite.reload();
+      await seite.waitForSelector("body[data-bereit='1']");
+      assert.equal(await neuDa(), true);
+      assert.equal(seite.fehler.length, 0, seite.fehler.join("\n"));
       await kontext.close();
     } finally {
       server.close();

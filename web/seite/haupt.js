@@ -111,7 +111,6 @@ function zeigeBild() {
 // The core, the last state and the lock of one RUDO per browser are sought
 // at once; the core starts only once this page may be RUDO (einzigeSeite).
 const kernGeladen = ladeKern(seite);
-performance.mark("rudo-x-kernfabrik");
 const gespeichertGeladen = self.rudoVorab.gespeichert;  // {} when none: a first start
 const eineSeite = einzigeSeite();
 let editor = new Textvorrat($("Text1"), () => spaeterSichern());
@@ -448,9 +447,7 @@ function einzigeSeite() {
 }
 
 async function starte() {
-  performance.mark("rudo-x-vorgroesse");
   groesse();
-  performance.mark("rudo-x-groesse");
   if (!(await eineSeite)) {
     await zeige(MeldungZweiteInstanz, "Fehler", -1);
     $("Arbeitsplatz").hidden = true;
@@ -461,7 +458,6 @@ async function starte() {
     return;
   }
   performance.mark("rudo-eine-seite");
-  self.rudoVorab.wasm.then(() => performance.mark("rudo-x-kompiliert"));
   kern = await kernGeladen;
   performance.mark("rudo-kern-geladen");
   const gespeichert = await gespeichertGeladen;
