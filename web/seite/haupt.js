@@ -500,13 +500,14 @@ async function ladeAufgaben() {
     return;
   }
   // The browser decodes the bytes (a loop here would take longer).
-  const dateien = await Promise.all(Object.entries(self.RudoAufgaben).map(async ([name, text]) =>
-    [name, new Uint8Array(await (await fetch("data:application/octet-stream;base64," + text)).arrayBuffer())]));
+  const bytes = async (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+    : new Uint8Array(await (await fetch("data:application/octet-stream;base64," + text)).arrayBuffer()));
+  const dateien = await Promise.all(Object.entries(self.RudoAufgaben).map(async ([name, text]) => [name, await bytes(text)]));
   self.RudoAufgaben = null;
-  for (const [name, bytes] of dateien) {
+  for (const [name, inhalt] of dateien) {
     const pfad = Aufgaben + name;
     kern.FS.mkdirTree(pfad.slice(0, pfad.lastIndexOf("/")));
-    kern.FS.writeFile(pfad, bytes);
+    kern.FS.writeFile(pfad, inhalt);
   }
   aufgabenMenue();
   const aufgabe = localStorage.getItem("rudo-aufgabe");

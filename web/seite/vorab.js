@@ -22,9 +22,11 @@ function wasm() {
     s.onerror = nein;
     document.head.append(s);
   }).then(() => {
-    const url = "data:application/wasm;base64," + self.RudoKernWasm;
+    const text = self.RudoKernWasm;
     self.RudoKernWasm = null;
-    return kompiliere(fetch(url));
+    // The browser decodes the text at once where it can; else a data: URL does.
+    if (Uint8Array.fromBase64) return WebAssembly.compile(Uint8Array.fromBase64(text));
+    return kompiliere(fetch("data:application/wasm;base64," + text));
   });
 }
 
