@@ -461,6 +461,7 @@ async function starte() {
   kern = await kernGeladen;
   performance.mark("rudo-kern-geladen");
   const gespeichert = await gespeichertGeladen;
+  speicher.gelesen(gespeichert);
   kern.FS.mkdir(Dateien);
   for (const [name, bytes] of Object.entries(gespeichert)) {
     if (name.startsWith("Dateien/")) kern.FS.writeFile(Dateien + name.slice(8).replace(/\//g, "_"), bytes);

@@ -47,28 +47,46 @@ export async function lies() {
   if (await neu) return {};
   const d = await geoeffnet;
   return new Promise((ja, nein) => {
-    const t = d.transaction(Ablage, "readonly"), s = t.objectStore(Ablage), aus = {};
-    const c = s.openCursor();
-    c.onsuccess = () => {
-      if (!c.result) return;
-      aus[c.result.key] = c.result.value;
-      c.result.continue();
+    // All at once in one read (a cursor would wait for each entry in turn).
+    const t = d.transaction(Ablage, "readonly"), s = t.objectStore(Ablage);
+    const namen = s.getAllKeys(), inhalte = s.getAll();
+    t.oncomplete = () => {
+      const aus = {};
+      namen.result.forEach((n, i) => { aus[n] = inhalte.result[i]; });
+      ja(aus);
     };
-    t.oncomplete = () => ja(aus);
     t.onerror = () => nein(t.error);
   });
 }
 
+// What the store holds, as far as this page knows: a write leaves out what
+// is unchanged, and writes nothing when nothing changed (at the page's exit
+// as a rule: the next page's read then waits for no write).
+const gespeichert = new Map();
+export function gelesen(dateien) {
+  for (const [n, bytes] of Object.entries(dateien)) gespeichert.set(n, bytes);
+}
+const gleich = (a, b) => {
+  if (!a || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
+};
+
 // Begun at once when the store is open (at the page's exit nothing may wait).
 export function schreibe(dateien) {
+  const neue = Object.entries(dateien).filter(([n, bytes]) => !gleich(gespeichert.get(n), bytes));
+  if (neue.length === 0) return Promise.resolve();
   if (!db) return datenbank().then(() => schreibe(dateien));
   const d = db;
   return new Promise((ja, nein) => {
     const t = d.transaction(Ablage, "readwrite"), s = t.objectStore(Ablage);
-    for (const [n, bytes] of Object.entries(dateien)) s.put(bytes, n);
+    for (const [n, bytes] of neue) s.put(bytes, n);
     // Committed now, not when the page's tasks are done: at the exit there are none.
     if (t.commit) t.commit();
-    t.oncomplete = () => ja();
+    t.oncomplete = () => {
+      for (const [n, bytes] of neue) gespeichert.set(n, bytes);
+      ja();
+    };
     t.onerror = () => nein(t.error);
   });
 }
