@@ -496,19 +496,20 @@ async function starte() {
 async function ladeAufgaben() {
   try {
     await ladeSkript("rudo-aufgaben.js");
+    // The browser decodes the bytes (a loop here would take longer).
+    const bytes = async (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+      : new Uint8Array(await (await fetch("data:application/octet-stream;base64," + text)).arrayBuffer()));
+    const dateien = await Promise.all(Object.entries(self.RudoAufgaben).map(async ([name, text]) => [name, await bytes(text)]));
+    self.RudoAufgaben = null;
+    for (const [name, inhalt] of dateien) {
+      const pfad = Aufgaben + name;
+      kern.FS.mkdirTree(pfad.slice(0, pfad.lastIndexOf("/")));
+      kern.FS.writeFile(pfad, inhalt);
+    }
   } catch (e) {
+    // A folder copied in part: the page works on without its tasks.
     console.error("RUDO: ohne die Aufgaben", e);
     return;
-  }
-  // The browser decodes the bytes (a loop here would take longer).
-  const bytes = async (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
-    : new Uint8Array(await (await fetch("data:application/octet-stream;base64," + text)).arrayBuffer()));
-  const dateien = await Promise.all(Object.entries(self.RudoAufgaben).map(async ([name, text]) => [name, await bytes(text)]));
-  self.RudoAufgaben = null;
-  for (const [name, inhalt] of dateien) {
-    const pfad = Aufgaben + name;
-    kern.FS.mkdirTree(pfad.slice(0, pfad.lastIndexOf("/")));
-    kern.FS.writeFile(pfad, inhalt);
   }
   aufgabenMenue();
   const aufgabe = localStorage.getItem("rudo-aufgabe");
