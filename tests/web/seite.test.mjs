@@ -531,6 +531,20 @@ describe("where the page comes from", () => {
     }
   });
 
+  test("through file:// in a browser that cannot decode base64 into bytes itself: the core and the tasks all the same", async () => {
+    const seite = await neueSeite(browser, undefined, null, () => {
+      delete Uint8Array.fromBase64;
+      for (const name of ["showOpenFilePicker", "showSaveFilePicker"]) delete window[name];
+    });
+    assert.equal(await seite.evaluate(() => typeof Uint8Array.fromBase64), "undefined");
+    await ladeAufgabe(seite, "07-tuer-eins");
+    assert.match(await seite.textContent("#HauptformTitel"), /07-tuer-eins\/raum\.raum/);
+    assert.equal(await seite.textContent("#AufgabeTitel"), "Aufgabe 7: Tür 1");
+    assert.ok((await leinwand(seite)).some((b) => b === 0), "the task's room is drawn (black walls or sprites)");
+    assert.equal(seite.fehler.length, 0, seite.fehler.join("\n"));
+    await seite.context().close();
+  });
+
   test("a server that names the WebAssembly's type otherwise: the page starts all the same", async () => {
     const { server, url } = await starteServer(undefined, { ".wasm": "application/octet-stream" });
     try {
