@@ -28,8 +28,8 @@ Laufansicht::Laufansicht(Programmtextfeld& feld) : QWidget(&feld), feld_(feld) {
 }
 
 void Laufansicht::Oeffnen(int anker, int position) {
-    anker_ = anker;
-    position_ = position;
+    anker_ = gezeigtAnker_ = anker;
+    position_ = gezeigtPosition_ = position;
     setGeometry(feld_.viewport()->geometry());
     Merken();
     format_ = Markenformat();
@@ -60,10 +60,47 @@ void Laufansicht::Vorhalten(const QTextBlock& zeile) {
 }
 
 void Laufansicht::Markieren(int anker, int position) {
-    const QRect alt = Streifen(position_);
     anker_ = anker;
     position_ = position;
+    Bildtakt::Instanz().Melden(*this);
+}
+
+void Laufansicht::Merken() {
+    oben_ = feld_.firstVisibleBlock();
+    versatz_ = feld_.contentOffset();
+    waagrecht_ = feld_.horizontalScrollBar()->value();
+}
+
+void Laufansicht::Verschoben() {
+    if (isHidden()) return;
+    Bildtakt::Instanz().Melden(*this);
+}
+
+void Laufansicht::Nachmalen() {
+    if (isHidden()) return;
+    // Where the top line shown lies now, against where it lay.
+    int dy = height();
+    if (oben_.isValid()) {
+        const QRectF r = feld_.blockBoundingGeometry(oben_).translated(feld_.contentOffset());
+        const qreal weg = r.top() - versatz_.y();
+        if (std::abs(weg) < height()) dy = static_cast<int>(std::lround(weg));
+    }
+    const int dx = waagrecht_ - feld_.horizontalScrollBar()->value();
+    Merken();
+    const bool alles = std::abs(dy) >= height() || std::abs(dx) >= width();
+    if (alles) update();
+    else if (dx != 0 || dy != 0) scroll(dx, dy);
+    // The line numbers beside follow what the view shows.
+    if (feld_.nummernAn_ && dy != 0) {
+        if (alles || std::abs(dy) >= feld_.nummern_->height()) feld_.nummern_->update();
+        else feld_.nummern_->scroll(0, dy);
+    }
+    if (anker_ == gezeigtAnker_ && position_ == gezeigtPosition_) return;
+    const QRect alt = Streifen(gezeigtPosition_);
+    gezeigtAnker_ = anker_;
+    gezeigtPosition_ = position_;
     Vorhalten(feld_.document()->findBlock(position_));
+    if (alles) return;
     const QRect neu = Streifen(position_);
     // Two neighbouring lines are one rectangle.
     if (!alt.isEmpty() && !neu.isEmpty() && alt.bottom() + 1 >= neu.top() && neu.bottom() + 1 >= alt.top()) {
@@ -74,34 +111,16 @@ void Laufansicht::Markieren(int anker, int position) {
     }
 }
 
-void Laufansicht::Merken() {
-    oben_ = feld_.firstVisibleBlock();
-    obenY_ = feld_.contentOffset().y();
-    waagrecht_ = feld_.horizontalScrollBar()->value();
-}
-
-void Laufansicht::Verschoben() {
-    if (isHidden()) return;
-    // Where the old top line lies now, against where it lay.
-    int dy = height();
-    if (oben_.isValid()) {
-        const QRectF r = feld_.blockBoundingGeometry(oben_).translated(feld_.contentOffset());
-        const qreal weg = r.top() - obenY_;
-        if (std::abs(weg) < height()) dy = static_cast<int>(std::lround(weg));
-    }
-    const int dx = waagrecht_ - feld_.horizontalScrollBar()->value();
-    Merken();
-    if (std::abs(dy) >= height() || std::abs(dx) >= width()) update();
-    else if (dx != 0 || dy != 0) scroll(dx, dy);
-}
-
 void Laufansicht::Neu() {
     vorgehalten_ = {};  // the lines may be gone
     if (isHidden()) return;
     setGeometry(feld_.viewport()->geometry());
     Merken();
+    gezeigtAnker_ = anker_;
+    gezeigtPosition_ = position_;
     format_ = Markenformat();
     update();
+    if (feld_.nummernAn_) feld_.nummern_->update();
 }
 
 QTextCharFormat Laufansicht::Markenformat() const {
@@ -133,7 +152,7 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
     // As QPlainTextEdit::paintEvent paints a read-only box, with this view's
     // selection in the place of the cursor's.
     QPainter painter(this);
-    QPointF versatz(feld_.contentOffset());
+    QPointF versatz(versatz_);
     QRect er = ereignis->rect();
     const QRect sicht = rect();
     QTextDocument* dokument = feld_.document();
@@ -148,12 +167,12 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
     // has them.
     QList<QTextEdit::ExtraSelection> auswahlen = feld_.extraSelections();
     QTextEdit::ExtraSelection marke;
-    marke.cursor = Programmtextfeld::Auswahlcursor(dokument, anker_, position_);
+    marke.cursor = Programmtextfeld::Auswahlcursor(dokument, gezeigtAnker_, gezeigtPosition_);
     marke.format = format_;
     if (marke.cursor.hasSelection()) auswahlen.append(marke);
     painter.setPen(feld_.palette().text().color());
 
-    for (QTextBlock block = feld_.firstVisibleBlock(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = oben_; block.isValid(); block = block.next()) {
         const QRectF r = feld_.blockBoundingRect(block).translated(versatz);
         if (!block.isVisible()) {
             versatz.ry() += r.height();

@@ -44,7 +44,8 @@ Programmtextfeld::Programmtextfeld(QWidget* eltern)
     // As Qt's code editor example keeps its line number area in step.
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { NummernAnpassen(); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& r, int dy) {
-        if (!nummernAn_) return;
+        // While the run view is open, the numbers go with what it shows.
+        if (!nummernAn_ || !ansicht_->isHidden()) return;
         if (dy) nummern_->scroll(0, dy);
         else nummern_->update(0, r.y(), nummern_->width(), r.height());
     });
@@ -86,6 +87,7 @@ void Programmtextfeld::Zurueckgeben() {
     senkrecht->setValue(oben);
     waagrecht->setValue(links);
     ansicht_->Schliessen();
+    if (nummernAn_) nummern_->update();
 }
 
 void Programmtextfeld::Folgen(const QTextCursor& cursor) {
@@ -191,9 +193,12 @@ void Programmtextfeld::NummernMalen(QPaintEvent* ereignis) {
     p.fillRect(ereignis->rect(), palette().color(QPalette::Window));
     p.setPen(QColor(0x60, 0x60, 0x60));  // 6:1 on the strip's grey
     p.setFont(font());
-    QTextBlock block = firstVisibleBlock();
+    // While the run view is open, as far down as it shows the text.
+    const bool lauf = !ansicht_->isHidden();
+    QTextBlock block = lauf ? ansicht_->GezeigtOben() : firstVisibleBlock();
     int nummer = block.blockNumber();
-    qreal oben = blockBoundingGeometry(block).translated(contentOffset()).top();
+    qreal oben = lauf ? ansicht_->GezeigterVersatz().y()
+                      : blockBoundingGeometry(block).translated(contentOffset()).top();
     const int hoehe = fontMetrics().height();
     while (block.isValid() && oben <= ereignis->rect().bottom()) {
         const qreal unten = oben + blockBoundingRect(block).height();
