@@ -19,44 +19,51 @@ Bildtakt& Bildtakt::Instanz() {
 
 void Bildtakt::SetzeGedrosselt(bool an, int taktMs) {
     gedrosselt_ = an;
-    // With ticks faster than a frame the tick after the frame shows it;
-    // the clock only wakes when no tick comes.
-    spaetestens_ = Bildabstand + (taktMs > 0 && taktMs < Bildabstand ? taktMs : 0);
+    taktMs_ = taktMs;
     if (!an) Jetzt();
 }
 
 void Bildtakt::SchrittBeginnt() {
     imSchritt_ = true;
-    frei_ = !gedrosselt_ || !letztes_.isValid() || letztes_.elapsed() >= Bildabstand;
+    frei_ = !gedrosselt_ || !letztes_.isValid() || letztes_.elapsed() >= bildabstand_;
 }
 
 void Bildtakt::SchrittEndet() {
     imSchritt_ = false;
     if (warten_.empty()) return;
-    if (frei_ || !gedrosselt_) {
-        Jetzt();
-        return;
-    }
+    if (frei_ || !gedrosselt_) Jetzt();
+    else Wecken();
+}
+
+void Bildtakt::Wecken() {
     if (!wecker_) {
         wecker_ = new QTimer(QCoreApplication::instance());
         wecker_->setSingleShot(true);
         wecker_->setTimerType(Qt::PreciseTimer);
         QObject::connect(wecker_, &QTimer::timeout, [this] { Jetzt(); });
     }
-    if (!wecker_->isActive())
-        wecker_->start(static_cast<int>(std::max<qint64>(0, spaetestens_ - letztes_.elapsed())));
+    if (wecker_->isActive()) return;
+    // With ticks faster than a frame the first tick after the frame shows
+    // it; the clock only wakes when no tick comes.
+    const qint64 spaetestens = bildabstand_ + (taktMs_ > 0 && taktMs_ < bildabstand_ ? taktMs_ : 0);
+    wecker_->start(static_cast<int>(std::max<qint64>(0, spaetestens - letztes_.elapsed())));
 }
 
 void Bildtakt::Melden(Nachmaler& maler) {
-    if (imSchritt_ && gedrosselt_) {
-        if (!maler.wartet_) {
-            maler.wartet_ = true;
-            warten_.push_back(&maler);
-        }
+    if (!gedrosselt_) {
+        if (maler.wartet_) Vergessen(maler);
+        maler.Nachmalen();
         return;
     }
-    if (maler.wartet_) Vergessen(maler);
-    maler.Nachmalen();
+    if (!maler.wartet_) {
+        maler.wartet_ = true;
+        warten_.push_back(&maler);
+    }
+    // A change between two steps (Qt adjusting a scroll bar, the user
+    // scrolling) goes with the next frame, or now when that has come.
+    if (imSchritt_) return;
+    if (!letztes_.isValid() || letztes_.elapsed() >= bildabstand_) Jetzt();
+    else Wecken();
 }
 
 void Bildtakt::Jetzt() {

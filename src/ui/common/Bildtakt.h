@@ -42,6 +42,8 @@ public:
 
     // A frame of a 60 Hz screen, in milliseconds.
     static constexpr int Bildabstand = 16;
+    // The frame in use (a test sets a long one, so that no frame passes).
+    void SetzeBildabstand(int ms) { bildabstand_ = ms; }
 
     // On while a timed run ticks every `taktMs`; off shows what waits.
     void SetzeGedrosselt(bool an, int taktMs = 0);
@@ -53,7 +55,8 @@ public:
     void SchrittBeginnt();
     void SchrittEndet();
 
-    // `maler` has something to show: outside a timed run's step at once.
+    // `maler` has something to show: outside a timed run at once, within
+    // one with the next frame.
     void Melden(Nachmaler& maler);
     // Everything that waits goes out now.
     void Jetzt();
@@ -62,11 +65,13 @@ private:
     Bildtakt() = default;
     friend class Nachmaler;
     void Vergessen(Nachmaler& maler);
+    void Wecken();  // the clock set for the next frame
 
     bool gedrosselt_ = false;
     bool imSchritt_ = false;
     bool frei_ = true;       // this step's repaints go out at its end
-    int spaetestens_ = Bildabstand;  // ms after the last repaint, if no tick comes
+    int bildabstand_ = Bildabstand;
+    int taktMs_ = 0;
     QElapsedTimer letztes_;  // since the last repaint
     std::vector<Nachmaler*> warten_;
     QPointer<QTimer> wecker_;

@@ -69,6 +69,7 @@ void Laufansicht::Merken() {
     oben_ = feld_.firstVisibleBlock();
     versatz_ = feld_.contentOffset();
     waagrecht_ = feld_.horizontalScrollBar()->value();
+    breiteste_ = feld_.document()->documentLayout()->documentSize().width();
 }
 
 void Laufansicht::Verschoben() {
@@ -86,8 +87,11 @@ void Laufansicht::Nachmalen() {
         if (std::abs(weg) < height()) dy = static_cast<int>(std::lround(weg));
     }
     const int dx = waagrecht_ - feld_.horizontalScrollBar()->value();
+    const qreal breiteste = breiteste_;
     Merken();
-    const bool alles = std::abs(dy) >= height() || std::abs(dx) >= width();
+    // A text grown wider than the view's right edge shows more of its lines.
+    const bool alles = std::abs(dy) >= height() || std::abs(dx) >= width() ||
+                       (breiteste_ != breiteste && std::max(breiteste, breiteste_) > width());
     if (alles) update();
     else if (dx != 0 || dy != 0) scroll(dx, dy);
     // The line numbers beside follow what the view shows.
@@ -156,7 +160,7 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
     QRect er = ereignis->rect();
     const QRect sicht = rect();
     QTextDocument* dokument = feld_.document();
-    const qreal breiteste = dokument->documentLayout()->documentSize().width();
+    const qreal breiteste = breiteste_;
     painter.setBrushOrigin(versatz);
     const int rechts = static_cast<int>(versatz.x() + std::max<qreal>(sicht.width(), breiteste) -
                                         dokument->documentMargin() + feld_.cursorWidth());

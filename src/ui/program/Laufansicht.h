@@ -67,6 +67,7 @@ private:
     QTextBlock oben_;  // the box's top line as shown, its text at `versatz_`
     QPointF versatz_;
     int waagrecht_ = 0;  // the horizontal scroll value as shown
+    qreal breiteste_ = 0;  // the width of the text as shown
     QTextCharFormat format_;
     std::array<QTextBlock, 3> vorgehalten_;
 };
