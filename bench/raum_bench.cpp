@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "room/Raumdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace {
 

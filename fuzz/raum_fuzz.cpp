@@ -6,7 +6,7 @@
 
 #include "Hilfen.h"
 #include "room/Raumdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace {
 } // namespace

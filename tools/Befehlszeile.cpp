@@ -21,7 +21,7 @@
 #include "grund/Dateien.h"
 #include "grund/Version.h"
 #include "editor/Programmdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo::pruefen {
 

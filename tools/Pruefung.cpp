@@ -11,7 +11,7 @@
 #include "grund/Text1252.h"
 #include "language/Interpreter.h"
 #include "room/Raumdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 #include "Signale.h"
 #include "Textausgabe.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 #include "room/Raumbild.h"
 #include "sprites/Bild.h"
 

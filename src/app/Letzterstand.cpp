@@ -8,7 +8,7 @@
 #include "grund/Dateien.h"
 #include "grund/Zahlen.h"
 #include "editor/Programmdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 

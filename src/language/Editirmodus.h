@@ -8,7 +8,7 @@
 #include <string>
 
 #include "language/Interpreter.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 

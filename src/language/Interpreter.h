@@ -12,7 +12,7 @@
 #include "grund/Schnittstellen.h"
 #include "language/Bedienfenster.h"
 #include "language/Programmtabellen.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 

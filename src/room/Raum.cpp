@@ -2,98 +2,167 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "room/Raum.h"
 
-#include <cmath>
-#include <limits>
+#include <string>
+
+#include "grund/Dateien.h"
+#include "grund/Text1252.h"
 
 namespace rudo {
 
-const std::string TagPunkt = "Punkt";
-const std::string TagTuer1 = "T\xFC" "r1";
-const std::string TagTuer2 = "T\xFC" "r2";
-const std::string TagRudo = "RUDO";
-
-// Positions far outside the grid (only a broken file brings them) must not
-// overflow: a result that does not fit in 16 bits gives -1, which is no cell.
-int16_t GetIndex(Ort ort, int16_t breite) {
-    int64_t n = static_cast<int64_t>(ort.Y) * breite + ort.X;
-    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) return -1;
-    return static_cast<int16_t>(n);
-}
-
-// Every int16 quotient is exact in single precision, so this is the floor
-// division. Width 0 has no rows: the whole index is the column (X = index,
-// Y = 0), which keeps X = index - Y * width true.
-Ort GetXY(int16_t index, int16_t breite) {
-    if (breite == 0) return Ort{index, 0};
-    float q = static_cast<float>(index) / static_cast<float>(breite);
-    int32_t y = static_cast<int32_t>(std::floor(q));
-    return Ort{index - y * breite, y};
-}
-
-bool IsGleicherOrt(Ort a, Ort b) { return a.X == b.X && a.Y == b.Y; }
-
 namespace {
-bool ImRaum(Ort o) { return o.X >= 0 && o.X < 20 && o.Y >= 0 && o.Y < 20; }
+const std::string TitelFehler = "Fehler";
+
+bool IstFeld(int index) { return index >= 0 && index < FeldAnzahl; }
 } // namespace
 
-Nachbar NachbarVorne(Ort ort, int16_t richtung) {
-    Nachbar n;
-    if (!ImRaum(ort)) return n;  // the robot is nowhere: nothing in front
-    switch (richtung) {
-    case 1:
-        n.feld = Ort{ort.X, ort.Y - 1};
-        n.art = Balken::LinksRechts;
-        n.balken = GetIndex(n.feld, 20);
-        break;
-    case 2:
-        n.feld = Ort{ort.X + 1, ort.Y};
-        n.art = Balken::ObenUnten;
-        n.balken = GetIndex(ort, 19);
-        break;
-    case 3:
-        n.feld = Ort{ort.X, ort.Y + 1};
-        n.art = Balken::LinksRechts;
-        n.balken = GetIndex(ort, 20);
-        break;
-    case 4:
-        n.feld = Ort{ort.X - 1, ort.Y};
-        n.art = Balken::ObenUnten;
-        n.balken = GetIndex(n.feld, 19);
-        break;
-    default:
-        return n;  // no direction: nothing in front
+bool Raum::RoboterVor() {
+    Nachbar vorne = NachbarVorne(m.Roboter(), m.RoboterRichtung);
+    // The edge stops the robot exactly like a wall.
+    if (!vorne.vorhanden ||
+        (vorne.art == Balken::LinksRechts ? m.LinksRechts : m.ObenUnten)[static_cast<std::size_t>(vorne.balken)]) {
+        meldungen_.Zeige("Rudo ist gegen eine Wand gelaufen.", TitelFehler);
+        return false;
     }
-    n.vorhanden = ImRaum(n.feld);
-    if (!n.vorhanden) n = Nachbar{};
-    return n;
+    const std::string& tag = m.Tag[static_cast<std::size_t>(GetIndex(vorne.feld, 20))];
+    if (m.RoboterPunkte == 0 && tag == TagTuer1) {
+        meldungen_.Zeige("Rudo braucht mindestens 1 Punkt, um diese Tür zu passieren.", TitelFehler);
+        return false;
+    }
+    if (m.RoboterPunkte != 0 && tag == TagTuer2) {
+        meldungen_.Zeige("Rudo darf keinen Punkt besitzen, um diese Tür zu passieren.", TitelFehler);
+        return false;
+    }
+    int verlassen = m.RoboterFeld();
+    m.RoboterX = vorne.feld.X;
+    m.RoboterY = vorne.feld.Y;
+    if (weg_.Aufzeichnen) weg_.Felder.push_back(static_cast<int16_t>(m.RoboterFeld()));
+    ansicht_.FeldZeichnen(verlassen);
+    ansicht_.FeldZeichnen(m.RoboterFeld());
+    return true;
 }
 
-int Raummodell::RoboterFeld() const { return GetIndex(Roboter(), 20); }
-
-void Raummodell::RoboterStandard() {
-    RoboterRichtung = 1;
-    RoboterX = 0;
-    RoboterY = 19;
-    RoboterPunkte = 0;
+void Raum::RoboterDrehen(int16_t vierteldrehungen) {
+    int richtung = m.RoboterRichtung + vierteldrehungen;
+    if (richtung > 4) richtung -= 4;
+    m.RoboterRichtung = static_cast<int16_t>(richtung);
+    if (IstFeld(m.RoboterFeld())) ansicht_.FeldZeichnen(m.RoboterFeld());
 }
 
-void Raummodell::ZielStandard() {
-    ZielOrtAktiv = true;
-    ZielX = 0;
-    ZielY = 19;
-    ZielPunkteAktiv = true;
-    ZielPunkte = 1;
-    ZielRaumAktiv = false;
-    ZielRaumDatei.clear();
+bool Raum::RoboterNimmAuf() {
+    int feld = m.RoboterFeld();
+    if (!IstFeld(feld) || m.Tag[static_cast<std::size_t>(feld)] != TagPunkt || m.RoboterPunkte >= INT16_MAX) {
+        meldungen_.Zeige("Rudo kann hier keinen Punkt aufsammeln, da hier kein Punkt ist.", TitelFehler);
+        return false;
+    }
+    // The robot covers the cell, so it is not redrawn here.
+    m.Tag[static_cast<std::size_t>(feld)].clear();
+    ++m.RoboterPunkte;
+    punkte_.SetzeLabel3(std::to_string(m.RoboterPunkte));
+    return true;
 }
 
-void Raummodell::LeererRaum() {
-    for (auto& t : Tag) t.clear();
-    Tag[380] = TagRudo;
-    LinksRechts.fill(false);
-    ObenUnten.fill(false);
-    RoboterStandard();
-    ZielStandard();
+// A cell whose tag is neither a point nor a door (the start marker "RUDO",
+// any unknown text) counts as empty everywhere, so a point may be put there.
+bool Raum::RoboterGibAb() {
+    if (m.RoboterPunkte <= 0) {
+        meldungen_.Zeige("Rudo hat im Moment keine Punkte zum ablegen.", TitelFehler);
+        return false;
+    }
+    int feld = m.RoboterFeld();
+    if (!IstFeld(feld)) return false;  // cannot happen: loading checks the robot
+    std::string& tag = m.Tag[static_cast<std::size_t>(feld)];
+    if (tag == TagPunkt) {
+        meldungen_.Zeige("Rudo kann hier kein Punkt hinlegen, da hier bereits ein Punkt liegt.", TitelFehler);
+        return false;
+    }
+    if (tag == TagTuer1 || tag == TagTuer2) {
+        meldungen_.Zeige("Rudo kann in einer Tür keinen Punkt ablegen.", TitelFehler);
+        return false;
+    }
+    tag = TagPunkt;
+    --m.RoboterPunkte;
+    punkte_.SetzeLabel3(std::to_string(m.RoboterPunkte));
+    return true;
+}
+
+bool Raum::CheckZiel() {
+    if (m.ZielOrtAktiv && !IsGleicherOrt(m.Roboter(), Ort{m.ZielX, m.ZielY})) return false;
+    if (m.ZielPunkteAktiv && m.RoboterPunkte != m.ZielPunkte) return false;
+    if (m.ZielRaumAktiv) {
+        // Kept aside: a load that fails late has already replaced ZielRaumDatei
+        // with the next room's own, and the message must name the file that failed.
+        std::string datei = m.ZielRaumDatei;
+        const std::string gefunden = FindeFolgeraum(datei, Raumordner);
+        // The way so far belongs to the room the run started in, which the
+        // stop puts back.
+        WegBeenden();
+        if (LoadRaum(gefunden)) {
+            Raumordner = OrdnerDerDatei(gefunden);
+            return false;
+        }
+        meldungen_.Zeige(
+            "Das Ziel des aktuellen Raums wurde erreicht. Das Ziel wurde so definiert, das jetzt der Raum + \"" +
+                Utf8Aus1252(datei) +
+                "\" geladen werden sollte. Beim Laden dieses Raumes ist ein Fehler aufgetreten.",
+            TitelFehler);
+        return true;
+    }
+    meldungen_.Zeige("Rudo hat das Ziel ereicht!", "Hinweis");
+    return true;
+}
+
+void Raum::AllesZeichnen() {
+    for (int n = 0; n < FeldAnzahl; ++n) ansicht_.FeldZeichnen(n);
+    for (int k = 0; k < BalkenAnzahl; ++k) ansicht_.BalkenZeichnen(Balken::LinksRechts, k);
+    for (int k = 0; k < BalkenAnzahl; ++k) ansicht_.BalkenZeichnen(Balken::ObenUnten, k);
+}
+
+void Raum::WegBeginnen() {
+    weg_.Felder.clear();
+    if (IstFeld(m.RoboterFeld())) weg_.Felder.push_back(static_cast<int16_t>(m.RoboterFeld()));
+    weg_.Aufzeichnen = true;
+    ansicht_.WegZeichnen();
+}
+
+void Raum::WegBeenden() {
+    if (!weg_.Aufzeichnen) return;
+    weg_.Aufzeichnen = false;
+    ansicht_.WegZeichnen();
+}
+
+void Raum::WegVerwerfen() {
+    if (weg_.Felder.empty() && !weg_.Aufzeichnen) return;
+    weg_ = Weg{};
+    ansicht_.WegZeichnen();
+}
+
+std::string OrdnerDerDatei(const std::string& pfad) {
+    if (pfad.empty()) return "";
+    const std::size_t schnitt = pfad.rfind('/');
+    return schnitt == std::string::npos ? std::string("./") : pfad.substr(0, schnitt + 1);
+}
+
+std::string FindeFolgeraum(const std::string& datei, const std::string& ordner) {
+    if (ordner.empty() || datei.empty()) return datei;
+    const std::string wieGespeichert = datei[0] == '/' ? datei : ordner + datei;
+    if (DateiVorhanden(wieGespeichert)) return wieGespeichert;
+    const std::size_t schnitt = datei.find_last_of("/\\");
+    const std::string name = schnitt == std::string::npos ? datei : datei.substr(schnitt + 1);
+    if (!name.empty() && DateiVorhanden(ordner + name)) return ordner + name;
+    return wieGespeichert;
+}
+
+std::string PruefeZielEingabe(bool ortAktiv, bool punkteAktiv, bool raumAktiv, const std::string& datei) {
+    if (!ortAktiv && !punkteAktiv)
+        return "Es muß mindestens ein Ziel definiert werden (entweder Standort oder Punkte).";
+    if (!raumAktiv) return "";
+    if (datei.empty()) return "Sie müssen eine Datei angeben.";
+    switch (NachsehenDatei(datei)) {
+    case DateiStatus::Fehlt: return "Die angegebe Datei wurde nicht gefunden.";
+    case DateiStatus::Ungueltig: return "Der Dateiname ist ungültig.";
+    case DateiStatus::Vorhanden: break;
+    }
+    return "";
 }
 
 } // namespace rudo

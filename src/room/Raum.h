@@ -1,74 +1,78 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The room model: 400 cell tags, 380 + 380 wall flags, the robot and the goal;
-// grid coordinates and the neighbour table.
-#include <array>
-#include <cstdint>
+// The room with the operations that act on it: room files, robot actions and
+// the goal test. Messages, redraws and the points label go through the
+// interfaces given at construction.
 #include <string>
 
 #include "grund/Schnittstellen.h"
+#include "room/Raummodell.h"
+#include "room/Weg.h"
 
 namespace rudo {
 
-struct Ort {
-    int32_t X = 0;
-    int32_t Y = 0;
+class Raum {
+public:
+    Raum(Meldungen& meldungen, RaumAnsicht& ansicht, Punkteanzeige& punkte)
+        : meldungen_(meldungen), ansicht_(ansicht), punkte_(punkte) {}
+
+    Raummodell m;
+    // Mirrors the menu item `Editirmodus`: while on, loading a room does not
+    // touch the (closed) control panel's points label.
+    bool Editirmodus = false;
+    // The folder of the room file the goal belongs to (Windows-1252, ending
+    // in "/"; "" when there is none, as for a new room). A next room that
+    // is not found as stored is looked for there.
+    std::string Raumordner;
+
+    // Room files (paths are Windows-1252 bytes).
+    bool SaveRaum(const std::string& pfad);
+    bool LoadRaum(const std::string& pfad);
+
+    // Robot actions; refusals show their message and return false.
+    bool RoboterVor();
+    void RoboterDrehen(int16_t vierteldrehungen);
+    bool RoboterNimmAuf();
+    bool RoboterGibAb();
+
+    // Goal test: true when the run must end (a message has been shown).
+    bool CheckZiel();
+
+    // Redraw all 400 cells in index order and every bar.
+    void AllesZeichnen();
+
+    // The way of the last run (see Weg): begun on the robot's cell when a
+    // run starts, ended when it stops or leaves this room for a next one,
+    // dropped when the room changes otherwise. The view hears of each change.
+    const Weg& weg() const { return weg_; }
+    void WegBeginnen();
+    void WegBeenden();
+    void WegVerwerfen();
+
+    Meldungen& meldungen() { return meldungen_; }
+    RaumAnsicht& ansicht() { return ansicht_; }
+    Punkteanzeige& punkte() { return punkte_; }
+
+private:
+    Meldungen& meldungen_;
+    RaumAnsicht& ansicht_;
+    Punkteanzeige& punkte_;
+    Weg weg_;
 };
 
-constexpr int FeldAnzahl = 400;
-constexpr int BalkenAnzahl = 380;
+// The folder part of `pfad` with its "/", "./" for a bare name, "" for "".
+std::string OrdnerDerDatei(const std::string& pfad);
 
-// Cell tags, exactly as stored in room files (Windows-1252: the ü is 0xFC).
-extern const std::string TagPunkt;  // "Punkt"
-extern const std::string TagTuer1;  // "Tür1"
-extern const std::string TagTuer2;  // "Tür2"
-extern const std::string TagRudo;   // "RUDO", the start marker
+// The file a next-room goal loads: the stored name `datei` (a relative one
+// taken in `ordner`) when it exists, else the same bare name in `ordner`
+// (after "/" or the original platform's "\"), else the stored name in
+// `ordner`, which then fails to load. Without a folder, `datei` as it is.
+std::string FindeFolgeraum(const std::string& datei, const std::string& ordner);
 
-// ort.Y * breite + ort.X, formed in 32 bits and narrowed to 16.
-int16_t GetIndex(Ort ort, int16_t breite);
-// Y = floor(index / breite) (single precision, as the system always did),
-// X = index - Y * breite.
-Ort GetXY(int16_t index, int16_t breite);
-bool IsGleicherOrt(Ort a, Ort b);
-
-// The cell in front of (X, Y) facing `richtung` and the bar between them.
-struct Nachbar {
-    bool vorhanden = false;  // false at the edge of the room
-    Ort feld;
-    Balken art = Balken::LinksRechts;
-    int balken = 0;
-};
-Nachbar NachbarVorne(Ort ort, int16_t richtung);
-
-struct Raummodell {
-    std::array<std::string, FeldAnzahl> Tag;
-    std::array<bool, BalkenAnzahl> LinksRechts{};  // bar 20y+x under cell (x, y)
-    std::array<bool, BalkenAnzahl> ObenUnten{};    // bar 19y+x right of cell (x, y)
-
-    int32_t RoboterX = 0;
-    int32_t RoboterY = 0;
-    int16_t RoboterRichtung = 0;  // 1 up, 2 right, 3 down, 4 left
-    int16_t RoboterPunkte = 0;
-
-    bool ZielOrtAktiv = false;
-    int32_t ZielX = 0;
-    int32_t ZielY = 0;
-    bool ZielPunkteAktiv = false;
-    int16_t ZielPunkte = 0;
-    bool ZielRaumAktiv = false;
-    std::string ZielRaumDatei;
-
-    Ort Roboter() const { return Ort{RoboterX, RoboterY}; }
-    int RoboterFeld() const;  // GetIndex(robot position, 20)
-
-    // Robot on (0, 19) facing up with no point.
-    void RoboterStandard();
-    // The goal: position (0, 19) and exactly one point, no next room.
-    void ZielStandard();
-    // The default room: every tag "" but "RUDO" on cell 380, no wall,
-    // robot and goal defaults.
-    void LeererRaum();
-};
+// The four checks of the goal dialog's OK, in order. Returns "" when all
+// pass, else the message to show (title "Fehler").
+std::string PruefeZielEingabe(bool ortAktiv, bool punkteAktiv, bool raumAktiv,
+                              const std::string& datei);
 
 } // namespace rudo

@@ -6,7 +6,7 @@
 // a wall on or off; moving over a cell shows its coordinates on the palette.
 // Every handler does nothing while edit mode is off.
 #include "room/Palette.h"
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 #include "room/Zellmaler.h"
 
 namespace rudo {

@@ -8,7 +8,7 @@
 
 #include "grund/Dateibefehle.h"
 #include "grund/Schnittstellen.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 

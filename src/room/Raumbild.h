@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 #include "sprites/Bild.h"
 
 namespace rudo {

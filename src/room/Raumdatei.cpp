@@ -4,7 +4,7 @@
 
 #include "grund/Dateien.h"
 #include "grund/Zahlen.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 

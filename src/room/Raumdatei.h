@@ -4,7 +4,7 @@
 // Room files: 1170 lines of Windows-1252 text, each ended by CR LF.
 #include <string>
 
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 
 namespace rudo {
 

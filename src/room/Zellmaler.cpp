@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "room/Zellmaler.h"
 
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 
 namespace rudo {
 

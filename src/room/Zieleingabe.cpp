@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 
 namespace rudo {
 

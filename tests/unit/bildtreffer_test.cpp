@@ -41,7 +41,9 @@ TEST(Bildtreffer, ZellenBalkenUndKreuzungen) {
         if (f.art == Art::Nichts) continue;
         EXPECT_EQ(t.index, f.index);
         const Bildrechteck r = f.art == Art::Feld ? FeldImBild(t.index) : BalkenImBild(t.balken, t.index);
-        if (f.art == Art::Balken) EXPECT_EQ(t.balken, f.balken);
+        if (f.art == Art::Balken) {
+            EXPECT_EQ(t.balken, f.balken);
+        }
         EXPECT_TRUE(f.x >= r.links && f.x < r.links + r.breite && f.y >= r.oben && f.y < r.oben + r.hoehe);
     }
 }

@@ -25,7 +25,7 @@
 #include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "room/Raumdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo::test {
 namespace {

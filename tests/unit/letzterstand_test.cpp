@@ -19,7 +19,7 @@
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Raumdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 
 namespace rudo {
 namespace {

@@ -9,7 +9,7 @@
 #include "grund/Zahlen.h"
 #include "hilfen/Fakes.h"
 #include "room/Raumdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo {
 namespace {

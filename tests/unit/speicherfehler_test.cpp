@@ -21,7 +21,7 @@
 #include "app/Letzterstand.h"
 #include "editor/Programmdatei.h"
 #include "hilfen/Fakes.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo::test {
 namespace {

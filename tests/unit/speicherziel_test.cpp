@@ -27,7 +27,7 @@
 #include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "room/Raumdatei.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 #include "sprites/Bild.h"
 
 namespace rudo::test {

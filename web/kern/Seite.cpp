@@ -37,7 +37,7 @@
 #include "room/Raumbefehle.h"
 #include "room/Raumbild.h"
 #include "room/Zellmaler.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 // --- What the page's script does for the core --------------------------------
 // Every function reaches the script's object Module.seite.

@@ -10,7 +10,7 @@
 #include "grund/Schnittstellen.h"
 #include "language/Interpreter.h"
 #include "room/Raumbild.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 #include "room/Zellmaler.h"
 
 namespace rudo::seite {

@@ -33,7 +33,7 @@ void QtMeldungen::Vorbereiten() {
 
 void QtMeldungen::Platziere(QMessageBox& box) {
     QRect fenster, rudo;
-    if (!LaufOrt || !LaufOrt(fenster, rudo)) {
+    if (!waechter_ || !laufort_->LaufOrt(fenster, rudo)) {
         // Outside a run the kept box goes where a new one would, over its window.
         box.setAttribute(Qt::WA_Moved, false);
         return;

@@ -7,11 +7,19 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 
 #include "grund/Schnittstellen.h"
 
 namespace rudo {
+
+// Where a run stands on the screen, so that its message boxes leave it free.
+class Laufort {
+public:
+    virtual ~Laufort() = default;
+    // While a run is on: the main window's outer frame and RUDO's cell on
+    // the screen (true); false outside a run.
+    virtual bool LaufOrt(QRect& fenster, QRect& rudo) const = 0;
+};
 
 class QtMeldungen : public Meldungen {
 public:
@@ -19,9 +27,13 @@ public:
     ~QtMeldungen() override;
     // The window the boxes are modal to (none before the first window shows).
     void SetzeEltern(QWidget* eltern) { eltern_ = eltern; }
-    // While a run is on: the main window's outer frame and RUDO's cell on
-    // the screen (true), so a box goes where it covers neither (Meldungsort).
-    std::function<bool(QRect& fenster, QRect& rudo)> LaufOrt;
+    // During a run a box goes where it covers neither the main window nor
+    // RUDO's cell (Meldungsort), as `ort` tells; asked only while `waechter`
+    // lives, so the answer never comes from a place already gone.
+    void SetzeLaufort(const Laufort& ort, QObject& waechter) {
+        laufort_ = &ort;
+        waechter_ = &waechter;
+    }
 
     void Zeige(const std::string& text, const std::string& titel) override;
     bool FrageJaNein(const std::string& text, const std::string& titel) override;
@@ -35,6 +47,8 @@ private:
     void Platziere(QMessageBox& box);
 
     QPointer<QWidget> eltern_;
+    const Laufort* laufort_ = nullptr;
+    QPointer<QObject> waechter_;
     // The OK box, kept from one message to the next; the window it is modal
     // to owns it (and may go first).
     QPointer<QMessageBox> box_;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "grund/Schnittstellen.h"
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 #include "room/Zieleingabe.h"
 
 class QCheckBox;

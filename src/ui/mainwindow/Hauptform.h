@@ -13,7 +13,7 @@
 #include "app/Modul.h"
 #include "grund/Schnittstellen.h"
 #include "room/Raumbefehle.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 #include "ui/mainwindow/Raumfeld.h"
 #include "ui/mainwindow/Raumverlauf.h"
 

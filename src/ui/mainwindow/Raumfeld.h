@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "grund/Schnittstellen.h"
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 #include "room/Weg.h"
 #include "sprites/Bild.h"
 #include "room/Zellmaler.h"

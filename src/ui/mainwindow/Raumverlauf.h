@@ -7,7 +7,7 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 class QAction;
 

@@ -417,7 +417,7 @@ void Anwendung::ZeigeAufgaben(const QString& ordner) {
     aufgabenwahl_->activateWindow();
 }
 
-bool Anwendung::LaufOrt(QRect& fenster, QRect& rudo) {
+bool Anwendung::LaufOrt(QRect& fenster, QRect& rudo) const {
     if (bedienung_->interpreter().Modus() == Bedienmodus::Leerlauf) return false;
     const Raummodell& m = hauptform_->raum().m;
     if (m.RoboterX < 0 || m.RoboterX > 19 || m.RoboterY < 0 || m.RoboterY > 19) return false;
@@ -539,7 +539,8 @@ int Main(int argc, char** argv) {
     // 7.-16. The windows, their places, the last room, program and speed.
     Anwendung anwendung(modul, meldungen);
     meldungen.SetzeEltern(&anwendung.hauptform());
-    meldungen.LaufOrt = [&anwendung](QRect& fenster, QRect& rudo) { return anwendung.LaufOrt(fenster, rudo); };
+    // The main window goes with the application object.
+    meldungen.SetzeLaufort(anwendung, anwendung.hauptform());
     // The box that ends a run is built while the run goes, between its first
     // two steps, not when the run has ended.
     Bedienung* bedienung = &anwendung.bedienung();

@@ -16,6 +16,7 @@
 #include "ui/panels/Bedienung.h"
 #include "ui/panels/EditorBedienung.h"
 #include "ui/dialogs/Aufgaben.h"
+#include "ui/common/QtMeldungen.h"
 #include "ui/mainwindow/Hauptform.h"
 #include "ui/program/Programm.h"
 #include "room/Raumbearbeitung.h"
@@ -28,7 +29,7 @@ namespace rudo {
 // Runs the program; returns the process's exit code.
 int Main(int argc, char** argv);
 
-class Anwendung : public Sitzungsquelle {
+class Anwendung : public Sitzungsquelle, public Laufort {
 public:
     // `modul` must already hold Pfad and the sprites. The dialogs replace the
     // platform's file dialogs (tests); nullptr gives the platform's.
@@ -69,7 +70,7 @@ public:
     // While a run, single step or manual control is on (true): the main
     // window's outer frame and RUDO's cell on the screen, which its message
     // boxes leave free.
-    bool LaufOrt(QRect& fenster, QRect& rudo);
+    bool LaufOrt(QRect& fenster, QRect& rudo) const override;
 
     // "Hilfe" > "Aufgaben...": the list of the tasks in `ordner` (by default
     // the shipped tasks' folder). Opening one loads its room as Laden does.

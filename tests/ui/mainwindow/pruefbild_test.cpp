@@ -9,7 +9,7 @@
 #include "PngDatei.h"
 #include "Pruefung.h"
 #include "hilfen/Raumbild.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 #include "ui/mainwindow/Raumfeld.h"
 
 using namespace rudo;

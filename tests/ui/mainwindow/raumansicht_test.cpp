@@ -20,7 +20,7 @@
 #include "hilfen/Aktion.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 #include "ui/common/Einstellungen.h"
 #include "ui/mainwindow/Hauptform.h"
 #include "ui/mainwindow/Raumfeld.h"

@@ -16,7 +16,7 @@
 #include "app/Letzterstand.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 #include "ui/panels/Bedienung.h"
 #include "ui/program/Programm.h"
 

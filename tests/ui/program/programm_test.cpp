@@ -12,7 +12,7 @@
 #include "grund/Dateien.h"
 #include "hilfen/Fakes.h"
 #include "language/Interpreter.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 #include "hilfen/Beispiele.h"
 #include "ui/program/Programm.h"
 #include "ui/program/Textpositionen.h"

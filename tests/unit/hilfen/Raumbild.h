@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "room/Raum.h"
+#include "room/Raummodell.h"
 
 namespace rudo::test {
 

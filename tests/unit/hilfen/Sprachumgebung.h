@@ -9,7 +9,7 @@
 
 #include "hilfen/Fakes.h"
 #include "language/Interpreter.h"
-#include "room/Roboter.h"
+#include "room/Raum.h"
 
 namespace rudo::test {
 
