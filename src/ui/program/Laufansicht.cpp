@@ -168,12 +168,17 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
     painter.setClipRect(er);
 
     // The selection after the extra selections, as the box's paint context
-    // has them.
-    QList<QTextEdit::ExtraSelection> auswahlen = feld_.extraSelections();
-    QTextEdit::ExtraSelection marke;
-    marke.cursor = Programmtextfeld::Auswahlcursor(dokument, gezeigtAnker_, gezeigtPosition_);
-    marke.format = format_;
-    if (marke.cursor.hasSelection()) auswahlen.append(marke);
+    // has them (the run's as two positions, without measuring a cursor).
+    struct Auswahl {
+        int von, bis, stelle;
+        QTextCharFormat format;
+    };
+    QList<Auswahl> auswahlen;
+    for (const QTextEdit::ExtraSelection& a : feld_.extraSelections())
+        auswahlen.append({a.cursor.selectionStart(), a.cursor.selectionEnd(), a.cursor.position(), a.format});
+    if (gezeigtAnker_ != gezeigtPosition_)
+        auswahlen.append({std::min(gezeigtAnker_, gezeigtPosition_), std::max(gezeigtAnker_, gezeigtPosition_),
+                          gezeigtPosition_, format_});
     painter.setPen(feld_.palette().text().color());
 
     for (QTextBlock block = oben_; block.isValid(); block = block.next()) {
@@ -191,13 +196,13 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
             }
             QList<QTextLayout::FormatRange> bereiche;
             const int anfang = block.position(), laenge = block.length();
-            for (const QTextEdit::ExtraSelection& a : auswahlen) {
-                const int von = a.cursor.selectionStart() - anfang, bis = a.cursor.selectionEnd() - anfang;
+            for (const Auswahl& a : auswahlen) {
+                const int von = a.von - anfang, bis = a.bis - anfang;
                 if (von < laenge && bis > 0 && bis > von) {
                     bereiche.append({von, bis - von, a.format});
-                } else if (!a.cursor.hasSelection() && a.format.hasProperty(QTextFormat::FullWidthSelection) &&
-                           block.contains(a.cursor.position())) {
-                    const QTextLine l = block.layout()->lineForTextPosition(a.cursor.position() - anfang);
+                } else if (a.von == a.bis && a.format.hasProperty(QTextFormat::FullWidthSelection) &&
+                           block.contains(a.stelle)) {
+                    const QTextLine l = block.layout()->lineForTextPosition(a.stelle - anfang);
                     QTextLayout::FormatRange o{l.textStart(), l.textLength(), a.format};
                     if (o.start + o.length == laenge - 1) ++o.length;  // the line break too
                     bereiche.append(o);

@@ -65,15 +65,21 @@ QTextCursor Programmtextfeld::GezeigteAuswahl() const {
 }
 
 void Programmtextfeld::LaufAuswahl(int anker, int position) {
-    const QTextCursor cursor = Auswahlcursor(document(), anker, position);
     if (!isReadOnly()) {
         Zurueckgeben();
-        setTextCursor(cursor);
+        setTextCursor(Auswahlcursor(document(), anker, position));
         return;
     }
+    const int letzte = LetzteStelle(document());
+    anker = std::clamp(anker, 0, letzte);
+    position = std::clamp(position, 0, letzte);
+    // Scrolling follows the cursor's position; a cursor placed once there
+    // costs one measuring of its line instead of two.
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
     Folgen(cursor);
-    if (ansicht_->isHidden()) ansicht_->Oeffnen(cursor.anchor(), cursor.position());
-    else ansicht_->Markieren(cursor.anchor(), cursor.position());
+    if (ansicht_->isHidden()) ansicht_->Oeffnen(anker, position);
+    else ansicht_->Markieren(anker, position);
 }
 
 void Programmtextfeld::Zurueckgeben() {
