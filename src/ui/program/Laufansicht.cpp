@@ -33,7 +33,7 @@ void Laufansicht::Oeffnen(int anker, int position) {
     setGeometry(feld_.viewport()->geometry());
     Merken();
     format_ = Markenformat();
-    Vorhalten(feld_.document()->findBlock(position_));
+    Vorhalten(true);
     show();
     raise();
     update();
@@ -45,18 +45,15 @@ void Laufansicht::Oeffnen(int anker, int position) {
 void Laufansicht::Schliessen() {
     feld_.viewport()->setUpdatesEnabled(true);
     hide();
-    Vorhalten(QTextBlock());
+    Vorhalten(false);
 }
 
-void Laufansicht::Vorhalten(const QTextBlock& zeile) {
-    const std::array<QTextBlock, 3> neu{zeile.isValid() ? zeile.previous() : QTextBlock(), zeile,
-                                        zeile.isValid() ? zeile.next() : QTextBlock()};
-    for (const QTextBlock& alt : vorgehalten_)
-        if (alt.isValid() && alt.layout() && std::find(neu.begin(), neu.end(), alt) == neu.end())
-            alt.layout()->setCacheEnabled(false);
-    for (const QTextBlock& b : neu)
-        if (b.isValid() && b.layout()) b.layout()->setCacheEnabled(true);
-    vorgehalten_ = neu;
+void Laufansicht::Vorhalten(bool an) {
+    // While the view is open every line keeps its shaped glyphs: a line is
+    // shaped when it is first laid out, not again each time it is measured
+    // or drawn.
+    for (QTextBlock b = feld_.document()->begin(); b.isValid(); b = b.next())
+        if (QTextLayout* l = b.layout()) l->setCacheEnabled(an);
 }
 
 void Laufansicht::Markieren(int anker, int position) {
@@ -103,7 +100,6 @@ void Laufansicht::Nachmalen() {
     const QRect alt = Streifen(gezeigtPosition_);
     gezeigtAnker_ = anker_;
     gezeigtPosition_ = position_;
-    Vorhalten(feld_.document()->findBlock(position_));
     if (alles) return;
     const QRect neu = Streifen(position_);
     // Two neighbouring lines are one rectangle.
@@ -116,8 +112,8 @@ void Laufansicht::Nachmalen() {
 }
 
 void Laufansicht::Neu() {
-    vorgehalten_ = {};  // the lines may be gone
     if (isHidden()) return;
+    Vorhalten(true);  // the lines may be new
     setGeometry(feld_.viewport()->geometry());
     Merken();
     gezeigtAnker_ = anker_;
@@ -158,6 +154,7 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
     QPainter painter(this);
     QPointF versatz(versatz_);
     QRect er = ereignis->rect();
+    const QRegion& bereich = ereignis->region();
     const QRect sicht = rect();
     QTextDocument* dokument = feld_.document();
     const qreal breiteste = breiteste_;
@@ -187,7 +184,9 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
             versatz.ry() += r.height();
             continue;
         }
-        if (r.bottom() >= er.top() && r.top() <= er.bottom()) {
+        // Only the lines in the region: the mark that went and the lines that
+        // scrolled in lie apart, with lines between them that kept their pixels.
+        if (r.bottom() >= er.top() && r.top() <= er.bottom() && bereich.intersects(r.toAlignedRect())) {
             const QBrush hintergrund = block.blockFormat().background();
             if (hintergrund != Qt::NoBrush) {
                 QRectF flaeche = r;

@@ -12,7 +12,6 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QWidget>
-#include <array>
 
 #include "ui/common/Bildtakt.h"
 
@@ -56,10 +55,8 @@ private:
     void Merken();  // what the view shows from now: the box's view as it is
     // The selection's format as the box gives its cursor's.
     QTextCharFormat Markenformat() const;
-    // A step draws the line of its mark and measures it, the line before
-    // (its mark goes) and the one after (scrolled in, marked next): these
-    // three keep their shaped glyphs instead of shaping them at each use.
-    void Vorhalten(const QTextBlock& zeile);
+    // Every line keeps its shaped glyphs (true) or lets them go (false).
+    void Vorhalten(bool an);
 
     Programmtextfeld& feld_;
     int anker_ = 0, position_ = 0;
@@ -69,7 +66,6 @@ private:
     int waagrecht_ = 0;  // the horizontal scroll value as shown
     qreal breiteste_ = 0;  // the width of the text as shown
     QTextCharFormat format_;
-    std::array<QTextBlock, 3> vorgehalten_;
 };
 
 } // namespace rudo
