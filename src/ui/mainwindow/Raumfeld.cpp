@@ -80,6 +80,10 @@ void Raumfeld::BalkenZeichnen(Balken art, int index) {
 }
 
 void Raumfeld::Spaeter(const QRect& bereich) {
+    if (!Bildtakt::Instanz().Gedrosselt() && offenStuecke_ == 0) {
+        update(bereich);
+        return;
+    }
     if (offenStuecke_ < 64) offen_ += bereich;
     ++offenStuecke_;
     Bildtakt::Instanz().Melden(*this);
