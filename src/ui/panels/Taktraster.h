@@ -8,8 +8,10 @@
 // it fired (QTimerInfoList's calculateNextTimeout), and a machine that is
 // short of CPU loses a little time at every late tick. Here each tick that
 // is due is taken, one step each, as soon as the one before has ended.
-// What a run is behind by more than Nachholgrenze (a stalled machine, a
-// step that waited for the user) is not caught up: the grid starts anew.
+// What a run is behind by more than Nachholgrenze (a machine that stalled)
+// is not caught up: the grid starts anew. A machine short of CPU falls
+// behind by a few hundred milliseconds when a run starts (its window work
+// comes after the first tick's deadline) and catches that up.
 #include <cstdint>
 
 namespace rudo {
@@ -17,7 +19,7 @@ namespace rudo {
 class Taktraster {
 public:
     // Nanoseconds on a steady clock.
-    static constexpr int64_t Nachholgrenze = 250'000'000;
+    static constexpr int64_t Nachholgrenze = 1'000'000'000;
 
     // The grid from `jetzt`: the first tick one interval later.
     void Starten(int64_t jetzt, int32_t intervallMs);

@@ -32,7 +32,8 @@ private slots:
             << 10 << QList<double>{45.0, 45.3, 45.6, 45.9, 50.2} << QList<int>{0, 0, 0, 5, 10};
         QTest::newRow("a slow step") << 505 << QList<double>{505.0, 1200.0, 1515.0} << QList<int>{505, 315, 505};
         // Behind by more than the limit: the grid starts again from there.
-        QTest::newRow("stalled") << 10 << QList<double>{10.0, 400.0, 405.0} << QList<int>{10, 10, 15};
+        QTest::newRow("far behind, caught up") << 10 << QList<double>{10.0, 900.0, 900.5} << QList<int>{10, 0, 0};
+        QTest::newRow("stalled") << 10 << QList<double>{10.0, 1400.0, 1405.0} << QList<int>{10, 10, 15};
     }
 
     void Warten() {
