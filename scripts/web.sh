@@ -42,7 +42,10 @@ fi
 # emscripten's JS optimiser finds Debian's acorn here.
 export NODE_PATH=/usr/share/nodejs
 if [ "$bauen" = 1 ]; then
-  emcmake cmake -S . -B build-web -G Ninja -DRUDO_WEB=ON -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+  # Optimised for speed, not size: the page's start runs in the browser's
+  # first, unoptimised compile of the WebAssembly, where -Os's calls cost
+  # twice the time for a few kB less.
+  emcmake cmake -S . -B build-web -G Ninja -DRUDO_WEB=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build-web
 fi
 if [ "$testen" = 1 ]; then

@@ -3,7 +3,8 @@
 // Benchmark (not a test) of the browser page in headless Chromium:
 //  - the weight of the page folder, each file gzip-compressed (goal <= 1.5 MB);
 //  - the time from navigation to the room drawn, against a blank page with
-//    one canvas (goal <= 3 x), median of several loads;
+//    one canvas (goal <= 3 x), median of several loads, through file:// and
+//    from a server on 127.0.0.1, each cold (first visit) and warm (cached);
 //  - a run of 1000 executed lines at speed 100: wall time against the ideal
 //    10 s (goal <= 1.02), and the browser's CPU time per executed line.
 // Prints one line per figure; the last line is the page's CPU per line in
@@ -13,7 +14,7 @@ import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
-import { SeitenURL, Seitenordner, Quellen } from "../../tests/web/browser.mjs";
+import { SeitenURL, Seitenordner, Quellen, starteServer } from "../../tests/web/browser.mjs";
 
 const require = createRequire(path.join(Quellen, "web/package.json"));
 const { chromium } = require("playwright-core");
@@ -56,32 +57,77 @@ function browserCpu() {
 }
 
 const median = (l) => [...l].sort((a, b) => a - b)[Math.floor(l.length / 2)];
-const leer = path.join(profil, "leer.html");
-writeFileSync(leer, `<!DOCTYPE html><html><body><canvas id="c" width="476" height="476"></canvas><script>
+const leerOrdner = mkdtempSync(path.join(os.tmpdir(), "rudo-leer-"));
+writeFileSync(path.join(leerOrdner, "index.html"), `<!DOCTYPE html><html><body><canvas id="c" width="476" height="476"></canvas><script>
 const g = document.getElementById("c").getContext("2d"); g.fillStyle = "#c8c8c8"; g.fillRect(0, 0, 476, 476);
 requestAnimationFrame(() => { window.fertig = performance.now(); });</script></body></html>`);
 
-async function ladezeit(url, bereit) {
+// The moment the room is drawn, against navigation start (0 of
+// performance.now()): the frame in which the browser paints the room the
+// core drew from the last state. The page marks it itself; a page without
+// the mark counts from its being ready (body[data-bereit]), seen the moment
+// it is set, to the next frame.
+const VorDemLaden = () => {
+  new MutationObserver(() => {
+    if (document.body.dataset.bereit === "1" && !window.bereitGesehen) {
+      window.bereitGesehen = true;
+      requestAnimationFrame(() => { window.fertig = performance.now(); });
+    }
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-bereit"] });
+};
+async function ladezeit(kontext, url, leer) {
   const s = await kontext.newPage();
+  if (!leer) await s.addInitScript(VorDemLaden);
   await s.goto(url);
-  await s.waitForFunction(bereit);
-  // Navigation start is 0 of performance.now().
-  const t = await s.evaluate(() => window.fertig);
-  marken.push(await s.evaluate(() => performance.getEntriesByType("mark").map((m) => `${m.name} ${m.startTime.toFixed(0)}`).join(", ")));
+  let t;
+  if (leer) {
+    await s.waitForFunction(() => window.fertig);
+    t = await s.evaluate(() => window.fertig);
+  } else {
+    await s.waitForFunction(() => performance.getEntriesByName("rudo-raum-gezeichnet").length || window.fertig,
+      null, { timeout: 20000 });
+    await s.waitForSelector("body[data-bereit='1']");
+    t = await s.evaluate(() => performance.getEntriesByName("rudo-raum-gezeichnet")[0]?.startTime ?? window.fertig);
+    marken.push(await s.evaluate(() => performance.getEntriesByType("mark").filter((m) => m.name.startsWith("rudo"))
+      .map((m) => `${m.name} ${m.startTime.toFixed(0)}`).join(", ")));
+  }
   await s.close();
   return t;
 }
-const seitenZeiten = [], leerZeiten = [], marken = [];
-for (let i = 0; i < 7; ++i) {
-  leerZeiten.push(await ladezeit("file://" + leer, () => window.fertig));
-  seitenZeiten.push(await ladezeit(SeitenURL + "?" + i, () => {
-    if (document.body.dataset.bereit === "1" && !window.fertig) requestAnimationFrame(() => { window.fertig = performance.now(); });
-    return window.fertig;
-  }));
+const marken = [];
+const { server: seitenServer, url: seitenHttp } = await starteServer();
+const { server: leerServer, url: leerHttp } = await starteServer(leerOrdner);
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args });
+const faelle = [
+  ["file://", SeitenURL, "file://" + path.join(leerOrdner, "index.html")],
+  ["http", seitenHttp, leerHttp],
+];
+const Proben = 7;
+console.log("time from navigation to the room drawn (median of " + Proben + " loads), against a blank page with one canvas (goal <= 3 x):");
+for (const [wie, seitenUrl, leerUrl] of faelle) {
+  for (const art of ["cold", "warm"]) {
+    const zeiten = { seite: [], leer: [] };
+    for (const [was, url] of [["leer", leerUrl], ["seite", seitenUrl]]) {
+      // Cold: a fresh browser profile for each load (nothing cached, nothing
+      // stored); warm: one profile, visited once before.
+      let k = art === "warm" ? await browser.newContext({ viewport: { width: 1400, height: 860 } }) : null;
+      if (k) await ladezeit(k, url, was === "leer");
+      for (let i = 0; i < Proben; ++i) {
+        const eigen = k || await browser.newContext({ viewport: { width: 1400, height: 860 } });
+        zeiten[was].push(await ladezeit(eigen, url, was === "leer"));
+        if (!k) await eigen.close();
+      }
+      if (k) await k.close();
+    }
+    const ts = median(zeiten.seite), tl = median(zeiten.leer);
+    console.log(`  ${wie.padEnd(7)} ${art}: room drawn after ${ts.toFixed(1)} ms, blank canvas page ${tl.toFixed(1)} ms: ` +
+      `${(ts / tl).toFixed(2)} x`);
+    console.log(`    the page's marks (ms) in its last load: ${marken[marken.length - 1]}`);
+  }
 }
-const ts = median(seitenZeiten), tl = median(leerZeiten);
-console.log(`  the page's marks (ms) in one load: ${marken[marken.length - 1]}`);
-console.log(`room drawn after ${ts.toFixed(1)} ms, blank canvas page ${tl.toFixed(1)} ms: ${(ts / tl).toFixed(2)} x (goal <= 3 x)`);
+await browser.close();
+seitenServer.close();
+leerServer.close();
 
 // The run: 1000 lines that never reach the goal, at speed 100.
 const seite = await kontext.newPage();

@@ -3,6 +3,7 @@
 // Debian's Chromium, headless, for the page's tests and benchmarks; the
 // built page folder; a small static server on 127.0.0.1.
 import { createRequire } from "node:module";
+import { createHash } from "node:crypto";
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
@@ -23,10 +24,15 @@ export async function starteBrowser() {
   return chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args });
 }
 
-// A fresh context (its own storage) with the page opened and started.
-export async function neueSeite(browser, url = SeitenURL, kontext = null) {
+// A fresh context (its own storage) with the page opened and started. The
+// page is a browser's without the File System Access API (as Firefox's and
+// Safari's): it opens files with its file picker and saves them as
+// downloads. `vorDemLaden` runs in the page before its scripts, on every
+// load (a test's stand-in for the API).
+export async function neueSeite(browser, url = SeitenURL, kontext = null, vorDemLaden = ohneDateizugriff) {
   const k = kontext || (await browser.newContext({ acceptDownloads: true, viewport: { width: 1400, height: 860 } }));
   const seite = await k.newPage();
+  await seite.addInitScript(vorDemLaden);
   seite.fehler = [];
   seite.on("pageerror", (e) => seite.fehler.push(String(e) + " " + (e.stack || "") + " errno=" + e.errno));
   await seite.goto(url);
@@ -34,11 +40,20 @@ export async function neueSeite(browser, url = SeitenURL, kontext = null) {
   return seite;
 }
 
-const Arten = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+export function ohneDateizugriff() {
+  for (const name of ["showOpenFilePicker", "showSaveFilePicker"]) {
+    delete window[name];
+    if (name in window) window[name] = undefined;
+  }
+}
+
+const Arten = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
   ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json" };
 
-// Serves the page folder on 127.0.0.1 at a free port.
-export async function starteServer(ordner = Seitenordner) {
+// Serves the page folder on 127.0.0.1 at a free port; `typen` changes the
+// type a file is served as, by its ending.
+export async function starteServer(ordner = Seitenordner, typen = {}) {
+  const arten = { ...Arten, ...typen };
   const server = createServer(async (anfrage, antwort) => {
     let p = decodeURIComponent(new URL(anfrage.url, "http://127.0.0.1").pathname);
     if (p.endsWith("/")) p += "index.html";
@@ -46,7 +61,13 @@ export async function starteServer(ordner = Seitenordner) {
     if (!datei.startsWith(ordner)) { antwort.writeHead(403).end(); return; }
     try {
       const inhalt = await readFile(datei);
-      antwort.writeHead(200, { "Content-Type": Arten[path.extname(datei)] || "application/octet-stream" });
+      // Validators as a static server sends them: a browser may keep a file
+      // and ask again whether it is still the same.
+      const marke = `"${createHash("sha1").update(inhalt).digest("hex")}"`;
+      const kopf = { "Content-Type": arten[path.extname(datei)] || "application/octet-stream", "ETag": marke,
+        "Cache-Control": "no-cache" };
+      if (anfrage.headers["if-none-match"] === marke) { antwort.writeHead(304, kopf).end(); return; }
+      antwort.writeHead(200, kopf);
       antwort.end(inhalt);
     } catch {
       antwort.writeHead(404).end();

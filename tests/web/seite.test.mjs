@@ -10,7 +10,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { neueSeite, starteBrowser, starteServer } from "./browser.mjs";
+import { neueSeite, ohneDateizugriff, starteBrowser, starteServer } from "./browser.mjs";
 import {
   Aufgabenordner, Beispiele, auswahl, bestaetige, editorText, ladeAufgabe, ladeUeberDialog, leinwand, menue,
   meldungenBisStopp, offeneMeldung, pruefeJson, pruefer, setzeGeschwindigkeit, warteRuhe,
@@ -484,6 +484,46 @@ describe("where the page comes from", () => {
       const offline = await neueSeite(browser, url, kontext);
       assert.match(await offline.textContent("#ProgrammTitel"), /^Editor - /);
       assert.equal(await offline.evaluate(() => document.querySelectorAll("[data-aufgabe]").length), 13);
+      await kontext.close();
+    } finally {
+      server.close();
+    }
+  });
+
+  test("a server that names the WebAssembly's type otherwise: the page starts all the same", async () => {
+    const { server, url } = await starteServer(undefined, { ".wasm": "application/octet-stream" });
+    try {
+      const seite = await neueSeite(browser, url);
+      await ladeAufgabe(seite, "02-abbiegen");
+      assert.match(await seite.textContent("#HauptformTitel"), /raum\.raum/);
+      await seite.context().close();
+    } finally {
+      server.close();
+    }
+  });
+
+  test("the room comes before the code editor; what the learner types meanwhile is kept", async () => {
+    const { server, url } = await starteServer();
+    try {
+      const kontext = await browser.newContext({ viewport: { width: 1400, height: 860 } });
+      let editorFrei;
+      const frei = new Promise((ja) => { editorFrei = ja; });
+      await kontext.route("**/rudo-editor.js", async (r) => { await frei; await r.continue(); });
+      const seite = await kontext.newPage();
+      await seite.addInitScript(ohneDateizugriff);
+      // The held-back file holds back the page's load event too.
+      await seite.goto(url, { waitUntil: "commit" });
+      await seite.waitForFunction(() => performance.getEntriesByName("rudo-raum-gezeichnet").length);
+      assert.equal(await seite.$("#Text1 .cm-editor"), null, "the editor is held back");
+      const bild = await leinwand(seite);
+      assert.ok(bild.some((b) => b === 255), "the room is drawn (white cells)");
+      await seite.click("#Text1 textarea");
+      await seite.keyboard.type(":START\nvor\n");
+      editorFrei();
+      await seite.waitForSelector("body[data-bereit='1']");
+      assert.equal(await editorText(seite), ":START\nvor\n");
+      await seite.keyboard.type("linksdrehen");
+      assert.equal(await editorText(seite), ":START\nvor\nlinksdrehen", "typing goes on where it was");
       await kontext.close();
     } finally {
       server.close();

@@ -11,9 +11,11 @@
 #include <emscripten/bind.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,10 +105,13 @@ std::string AlsUtf8(const std::string& bytes1252) { return Utf8Aus1252(bytes1252
 class Meldefenster : public Meldungen {
 public:
     const Raummodell* raum = nullptr;
+    std::function<void()> vorDerMeldung;  // the room drawn as it stands
     void Zeige(const std::string& text, const std::string& titel) override {
+        if (vorDerMeldung) vorDerMeldung();
         js_zeige(text.c_str(), titel.c_str(), Feld());
     }
     bool FrageJaNein(const std::string& text, const std::string& titel) override {
+        if (vorDerMeldung) vorDerMeldung();
         return js_frage(text.c_str(), titel.c_str(), Feld()) != 0;
     }
 
@@ -141,20 +146,25 @@ private:
     const std::string& datei_;
 };
 
-// The room on the page's canvas: the core's picture, cell by cell.
+// The room on the page's canvas: the core's picture, cell by cell. The
+// page learns which rectangles changed and fetches the canvas's bytes of
+// all of them at once when it puts the picture on its canvas (Rgba), once
+// a frame however many cells a step redrew.
 class Raumflaeche : public RaumAnsicht, public Punkteanzeige, public Zellmaler {
 public:
     Raumflaeche(const Raummodell& raum, const Raumbilder& bilder)
-        : raum_(raum), bilder_(bilder), rgba_(4 * Rasterbild::Seite * Rasterbild::Seite) {
-        Kopiere({0, 0, Rasterbild::Seite, Rasterbild::Seite});
-    }
+        : raum_(raum), bilder_(bilder), rgba_(new uint32_t[Pixel]) {}
+    // While set the cells and bars are not drawn: the start draws the room
+    // three times over (empty, LastRaum.Dat for the stopped panel, the last
+    // room), and the page shows only the last.
+    bool aufgeschoben = false;
     void FeldZeichnen(int index) override {
-        if (index < 0 || index >= FeldAnzahl) return;
+        if (aufgeschoben || index < 0 || index >= FeldAnzahl) return;
         ZeichneFeld(bild_, raum_, bilder_, index);
         Zeige(FeldImBild(index));
     }
     void BalkenZeichnen(Balken art, int index) override {
-        if (index < 0 || index >= BalkenAnzahl) return;
+        if (aufgeschoben || index < 0 || index >= BalkenAnzahl) return;
         ZeichneBalken(bild_, raum_, art, index);
         Zeige(BalkenImBild(art, index));
     }
@@ -168,33 +178,38 @@ public:
     void ShowTuer1(int index) override { Sprite(index, &bilder_.Tuer1, 1); }
     void ShowTuer2(int index) override { Sprite(index, &bilder_.Tuer2, 1); }
     void ShowNix(int index) override { Sprite(index, nullptr, 1); }
-    const uint8_t* Rgba() const { return rgba_.data(); }
+
+    // The canvas's bytes (R, G, B, A per pixel, the whole picture) with the
+    // rectangle brought up to date; the page asks first for all of it.
+    const uint32_t* Rgba(Bildrechteck r) {
+        const int s = Rasterbild::Seite;
+        const int links = std::max(r.links, 0), oben = std::max(r.oben, 0);
+        const int rechts = std::min(r.links + r.breite, s), unten = std::min(r.oben + r.hoehe, s);
+        // Plain loops over the rows: the start runs them before the browser
+        // has optimised any code.
+        for (int y = oben; y < unten; ++y) {
+            const uint32_t* q = bild_.pixel.data() + y * s;
+            uint32_t* z = rgba_.get() + y * s;
+            for (int x = links; x < rechts; ++x) {
+                const uint32_t p = q[x];  // 0xRRGGBB; the bytes in memory: R, G, B, 255
+                z[x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
+            }
+        }
+        return rgba_.get();
+    }
 
 private:
-    void Kopiere(const Bildrechteck& r) {
-        for (int y = r.oben; y < r.oben + r.hoehe; ++y)
-            for (int x = r.links; x < r.links + r.breite; ++x) {
-                const uint32_t p = bild_.bei(x, y);
-                uint8_t* z = &rgba_[4 * static_cast<std::size_t>(y * Rasterbild::Seite + x)];
-                z[0] = static_cast<uint8_t>(p >> 16);
-                z[1] = static_cast<uint8_t>(p >> 8);
-                z[2] = static_cast<uint8_t>(p);
-                z[3] = 255;
-            }
-    }
+    static constexpr std::size_t Pixel = static_cast<std::size_t>(Rasterbild::Seite) * Rasterbild::Seite;
     void Sprite(int index, const Bild* sprite, int richtung) {
         if (index < 0 || index >= FeldAnzahl) return;
         ZeichneSprite(bild_, index, sprite, richtung);
         Zeige(FeldImBild(index));
     }
-    void Zeige(const Bildrechteck& r) {
-        Kopiere(r);
-        js_bild(r.links, r.oben, r.breite, r.hoehe);
-    }
+    void Zeige(const Bildrechteck& r) { js_bild(r.links, r.oben, r.breite, r.hoehe); }
     const Raummodell& raum_;
     const Raumbilder& bilder_;
     Rasterbild bild_;
-    std::vector<uint8_t> rgba_;
+    std::unique_ptr<uint32_t[]> rgba_;  // written before the page first reads it
 };
 
 // The editor as the parser and the run see it.
@@ -280,6 +295,7 @@ public:
           bearbeitung_(raum_.m, raum_.Editirmodus, flaeche_, palette_) {
         modul_.Pfad = Ordner;
         meldungen_.raum = &raum_.m;
+        meldungen_.vorDerMeldung = [this] { Nachholen(); };
         bedienung_.Sitzung = [this] { return rudo::SaveSitzung(modul_.Pfad, *this); };
     }
 
@@ -312,10 +328,12 @@ public:
         if (!LadeBilder(modul_, meldungen_, [](const BildEintrag&) { return false; })) return false;
         bilder_ = {modul_.BildRoboter, modul_.BildPunkt, modul_.BildTuer1, modul_.BildTuer2};
         // The grid: empty, the robot on cell 380 facing up.
+        flaeche_.aufgeschoben = true;
         raum_.m.LeererRaum();
         raum_.AllesZeichnen();
         interpreter_.Programmstopp();
         raum_.LoadRaum(modul_.Datei(DateiLastRaum));
+        Nachholen();
         std::string text;
         if (LoadProgramm(modul_.Datei(DateiLastProgramm), text)) editor_.Setze(text);
         if (const auto speed = LastDatUebernehmen(modul_)) Geschwindigkeit(*speed);
@@ -323,6 +341,13 @@ public:
         programmbefehle_.ShowCaption();
         interpreter_.KillTempFiles();
         return true;
+    }
+
+    // The room drawn as the model stands, if its drawing was put off.
+    void Nachholen() {
+        if (!flaeche_.aufgeschoben) return;
+        flaeche_.aufgeschoben = false;
+        raum_.AllesZeichnen();
     }
 
     // The menu item Editirmodus, its checked state already changed: the
@@ -377,7 +402,7 @@ public:
     Interpreter& interpreter() { return interpreter_; }
     Raumbefehle& raumbefehle() { return raumbefehle_; }
     Programmbefehle& programmbefehle() { return programmbefehle_; }
-    const Raumflaeche& flaeche() const { return flaeche_; }
+    Raumflaeche& flaeche() { return flaeche_; }
     Raum& raum() { return raum_; }
 
 private:
@@ -518,7 +543,10 @@ bool Sitzung() { return anwendung && rudo::SaveSitzung("/rudo/", *anwendung); }
 void TextUndStand() {
     if (anwendung) anwendung->SichereTextUndStand();
 }
-uintptr_t BildAdresse() { return anwendung ? reinterpret_cast<uintptr_t>(anwendung->flaeche().Rgba()) : 0; }
+// The canvas's bytes of the whole picture, the rectangle brought up to date.
+uintptr_t Bild(int links, int oben, int breite, int hoehe) {
+    return anwendung ? reinterpret_cast<uintptr_t>(anwendung->flaeche().Rgba({links, oben, breite, hoehe})) : 0;
+}
 int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
 std::string Version() { return rudo::RudoVersion; }
 std::string Lizenz() { return rudo::RudoLizenz; }
@@ -530,7 +558,7 @@ EMSCRIPTEN_BINDINGS(rudo_seite) {
     emscripten::function("geschwindigkeit", &Geschwindigkeit);
     emscripten::function("sitzung", &Sitzung);
     emscripten::function("textUndStand", &TextUndStand);
-    emscripten::function("bildAdresse", &BildAdresse);
+    emscripten::function("bild", &Bild);
     emscripten::function("modus", &Modus);
     emscripten::function("version", &Version);
     emscripten::function("lizenz", &Lizenz);

@@ -6,7 +6,8 @@ import { verbindeZiel } from "./ziel.js";
 import { verbindeBilder } from "./sprites.js";
 
 // `teile`: kern, rufe (a call into the core that may wait for a box),
-// frei (no such call under way), herunterladen, sichern.
+// frei (no such call under way), speichereBild (a sprite file written to
+// the learner's disk), sichern.
 export function verbinde(teile) {
   verbindeZiel(teile);
   verbindeBilder(teile);

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program window's text box: a code editor with line numbers, the
 // desktop's colours, the selection of an error or of the executed line, and
-// a lock while a run, a single step or manual control is on.
+// a lock while a run, a single step or manual control is on. It is a
+// script of its own (rudo-editor.js), loaded once the room is drawn: until
+// then a Textvorrat holds what the core set, and hands it over here.
 import { Compartment, EditorSelection, EditorState } from "@codemirror/state";
 import { EditorView, drawSelection, keymap, lineNumbers } from "@codemirror/view";
 import { defaultKeymap, history, historyKeymap, indentWithTab } from "@codemirror/commands";
 import { farbenMitKern, programmfarben } from "./farben.js";
 
 export class Programmeditor {
-  constructor(ort, beiAenderung) {
-    this.version = 0;
+  // `anfang`: the Textvorrat's text, version, selection and lock.
+  constructor(ort, beiAenderung, anfang = {}) {
+    this.version = anfang.version || 0;
     this.sperre = new Compartment();
     this.beiAenderung = beiAenderung;
     this.erweiterungen = [
@@ -28,7 +31,9 @@ export class Programmeditor {
             }
           }),
     ];
-    this.view = new EditorView({ parent: ort, state: EditorState.create({ doc: "", extensions: this.erweiterungen }) });
+    this.view = new EditorView({ parent: ort, state: EditorState.create({ doc: anfang.text || "", extensions: this.erweiterungen }) });
+    if (anfang.auswahl) this.auswahl(anfang.auswahl[0], anfang.auswahl[1]);
+    this.sperren(!!anfang.gesperrt);
   }
 
   text() { return this.view.state.doc.toString(); }

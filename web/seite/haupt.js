@@ -3,11 +3,13 @@
 // The page: RUDO's core (compiled to WebAssembly, rudo-kern.js) with the
 // room on a canvas, the program text in an editor, the control panel and
 // the menus. The core decides everything; this script shows what it says
-// and hands it the learner's clicks, keys and files.
-import { Programmeditor } from "./editor.js";
+// and hands it the learner's clicks, keys and files. The room comes first:
+// the code editor (rudo-editor.js) is loaded once the room is drawn.
 import { zeige, frage, frageDateiname } from "./dialoge.js";
+import { Textvorrat } from "./textvorrat.js";
+import { ladeKern, ladeSkript } from "./laden.js";
 import * as speicher from "./speicher.js";
-import { herunterladen } from "./herunterladen.js";
+import * as zugriff from "./dateizugriff.js";
 import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
 
 performance.mark("rudo-skript");
@@ -19,7 +21,7 @@ let kern = null;
 let beschaeftigt = false;  // a call into the core is under way (perhaps waiting for a box)
 let takt = null, taktNummer = 0;
 let modusBits = 0;
-let bildDaten = null, bildAdresse = 0;
+let bildDaten = null, ganzesBild = true;
 const geoeffnet = new Set();  // files the picker put into the file system during a call
 const leinwand = $("Feld").getContext("2d");
 
@@ -31,9 +33,9 @@ const seite = {
   // A changed rectangle of the core's picture: collected, and put on the
   // canvas before the browser paints, before a box opens and after each call.
   bild(links, oben, breite, hoehe) {
-    if (!bildAdresse) {
+    if (ganzesBild) {
       // The first drawing brings the whole picture, the grey crossings too.
-      bildAdresse = kern.bildAdresse();
+      ganzesBild = false;
       [links, oben, breite, hoehe] = [0, 0, 476, 476];
     }
     if (!geaendert) {
@@ -98,17 +100,20 @@ const seite = {
 let geaendert = null;
 function zeigeBild() {
   if (!geaendert) return;
-  if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer)
-    bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, bildAdresse, 476 * 476 * 4), 476, 476);
   const g = geaendert;
   geaendert = null;
+  const adresse = kern.bild(g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
+  if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer || bildDaten.data.byteOffset !== adresse)
+    bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, adresse, 476 * 476 * 4), 476, 476);
   leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
 }
 
-// The core compiles in the background while the page builds its editor;
-// it starts only once this page may be RUDO (see einzigeSeite).
-const kernGeladen = RudoKern({ seite });
-const editor = new Programmeditor($("Text1"), () => spaeterSichern());
+// The core, the last state and the lock of one RUDO per browser are sought
+// at once; the core starts only once this page may be RUDO (einzigeSeite).
+const kernGeladen = ladeKern(seite);
+const gespeichertGeladen = self.rudoVorab.gespeichert;  // {} when none: a first start
+const eineSeite = einzigeSeite();
+let editor = new Textvorrat($("Text1"), () => spaeterSichern());
 
 // --- Calls into the core ------------------------------------------------------
 // One at a time: while one waits for a box, nothing else enters the core
@@ -120,7 +125,8 @@ async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   // A tick marks the page busy only when it opens a box (most ticks are
   // done at once, and a change of the page's attributes costs a restyle).
   if (name !== "rudo_takt") wartend();
-  const vorher = name === "rudo_takt" ? null : dateistand();
+  // The start's own files are kept once the room is drawn (starte).
+  const vorher = name === "rudo_takt" || name === "rudo_starten" ? null : dateistand();
   geoeffnet.clear();
   try {
     ergebnis = await kern.ccall(name, rueckgabe, typen, werte, { async: true });
@@ -150,11 +156,16 @@ function dateistand() {
 }
 
 // Files the core wrote during the call (Speichern, Speichern als) go to
-// the learner as downloads, byte for byte; then the last state is kept.
+// the learner byte for byte: into the file on the disk they belong to, or
+// as downloads; then the last state is kept.
 function nachBefehl(vorher) {
+  const ziel = neuesZiel;
+  neuesZiel = null;
   for (const [name, zeit] of dateistand()) {
-    if (geoeffnet.has(Dateien + name) || vorher.get(name) === zeit) continue;
-    herunterladen(name, kern.FS.readFile(Dateien + name));
+    const pfad = Dateien + name;
+    if (geoeffnet.has(pfad) || vorher.get(name) === zeit) continue;
+    if (ziel && ziel.pfad === pfad) zugriff.merke(pfad, ziel.griff);
+    zugriff.schreibe(pfad, name, kern.FS.readFile(pfad));
   }
   sichern();
 }
@@ -185,7 +196,17 @@ function spaeterSichern() {
 }
 
 // --- Files ------------------------------------------------------------------------
-function oeffneDatei(art) {
+// The file the browser's save picker chose during a call: it becomes the
+// file's place on the disk once the core has written it (not after Nein
+// to the overwrite question).
+let neuesZiel = null;
+
+async function oeffneDatei(art) {
+  if (zugriff.mitGriffen()) {
+    const gewaehlt = await zugriff.oeffne(art);
+    if (gewaehlt === null) return null;
+    if (gewaehlt) return insDateisystem(gewaehlt.datei, gewaehlt.griff);
+  }
   const wahl = $("Dateiwahl");
   wahl.accept = art === 0 ? ".raum" : ".programm";
   wahl.value = "";
@@ -203,9 +224,11 @@ function oeffneDatei(art) {
   });
 }
 
-async function insDateisystem(datei) {
+// `griff`: the file on the disk, where the browser tells it.
+async function insDateisystem(datei, griff = null) {
   const pfad = Dateien + datei.name.replace(/\//g, "_");
   kern.FS.writeFile(pfad, new Uint8Array(await datei.arrayBuffer()));
+  zugriff.merke(pfad, griff);
   geoeffnet.add(pfad);
   return pfad;
 }
@@ -213,9 +236,33 @@ async function insDateisystem(datei) {
 async function speichernUnter(art, vorschlag) {
   const endung = art === 0 ? ".raum" : ".programm";
   const bisher = vorschlag.slice(vorschlag.lastIndexOf("/") + 1);
-  const name = await frageDateiname(bisher);
-  if (!name) return null;
-  return Dateien + name.replace(/\//g, "_") + (name.includes(".") ? "" : endung);
+  let name, griff = null;
+  if (zugriff.mitGriffen()) {
+    griff = await zugriff.ziel(art, bisher);
+    if (griff === null) return null;
+    if (griff) name = griff.name;
+  }
+  if (!griff) {
+    name = await frageDateiname(bisher);
+    if (!name) return null;
+  }
+  const pfad = Dateien + name.replace(/\//g, "_") + (name.includes(".") ? "" : endung);
+  if (griff) neuesZiel = { pfad, griff };
+  return pfad;
+}
+
+// A sprite file the sprite editor wrote: where the browser has its file
+// pickers, into the file on the disk it was saved to before (the first
+// time the learner says where, or cancels: the page keeps it still);
+// else a download.
+async function speichereBild(pfad) {
+  const name = pfad.slice(pfad.lastIndexOf("/") + 1), bytes = kern.FS.readFile(pfad);
+  if (zugriff.mitGriffen() && !zugriff.griff(pfad)) {
+    const griff = await zugriff.ziel(2, name);
+    if (griff === null) return;
+    zugriff.merke(pfad, griff);
+  }
+  await zugriff.schreibe(pfad, name, bytes);
 }
 
 // A file dropped on the page loads as "Laden" would.
@@ -224,7 +271,11 @@ document.addEventListener("drop", async (e) => {
   e.preventDefault();
   const f = e.dataTransfer.files[0];
   if (!f || beschaeftigt || !(modusBits & (1 << 9))) return;
-  const pfad = await insDateisystem(f);
+  // The file's place on the disk, where the browser tells it (asked for
+  // before anything waits: the drop's data is gone after).
+  const eintrag = e.dataTransfer.items[0];
+  const griff = eintrag && eintrag.getAsFileSystemHandle ? eintrag.getAsFileSystemHandle().catch(() => null) : null;
+  const pfad = await insDateisystem(f, await griff);
   await rufe(/\.programm$/i.test(f.name) ? "rudo_lade_programm" : "rudo_lade_raum", ["string"], [pfad]);
 });
 
@@ -379,16 +430,9 @@ window.addEventListener("resize", groesse);
 
 // --- One RUDO at a time -------------------------------------------------------------
 // The desktop refuses a second instance; so does the page in a second tab
-// (the first keeps the lock while it is open).
+// (the first keeps the lock while it is open; vorab.js asks for it).
 function einzigeSeite() {
-  if (navigator.locks) {
-    return new Promise((ja) => {
-      navigator.locks.request("rudo", { ifAvailable: true }, (sperre) => {
-        ja(!!sperre);
-        return sperre ? new Promise(() => {}) : undefined;
-      });
-    });
-  }
+  if (self.rudoVorab.sperre) return self.rudoVorab.sperre;
   if (!("BroadcastChannel" in self)) return Promise.resolve(true);
   const kanal = new BroadcastChannel("rudo");
   return new Promise((ja) => {
@@ -404,7 +448,7 @@ function einzigeSeite() {
 
 async function starte() {
   groesse();
-  if (!(await einzigeSeite())) {
+  if (!(await eineSeite)) {
     await zeige(MeldungZweiteInstanz, "Fehler", -1);
     $("Arbeitsplatz").hidden = true;
     $("Menueleiste").hidden = true;
@@ -415,27 +459,54 @@ async function starte() {
   }
   performance.mark("rudo-eine-seite");
   kern = await kernGeladen;
-  editor.faerbeMit(kern);
   performance.mark("rudo-kern-geladen");
-  let gespeichert = {};
-  try { gespeichert = await speicher.lies(); } catch { /* no storage: a first start */ }
+  const gespeichert = await gespeichertGeladen;
   kern.FS.mkdir(Dateien);
   for (const [name, bytes] of Object.entries(gespeichert)) {
     if (name.startsWith("Dateien/")) kern.FS.writeFile(Dateien + name.slice(8).replace(/\//g, "_"), bytes);
     else if (speicher.Letzte.includes(name)) kern.FS.writeFile(Ordner + name, bytes);
   }
-  aufgabenMenue();
   performance.mark("rudo-letzter-stand");
   await rufe("rudo_starten");
   performance.mark("rudo-gestartet");
-  verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, herunterladen, sichern });
+  // The room is on the canvas: the browser paints it with the next frame.
+  // What the room does not need comes after it.
+  await new Promise((ja) => {
+    requestAnimationFrame(() => {
+      performance.mark("rudo-raum-gezeichnet");
+      setTimeout(ja, 0);
+    });
+    // A page in a hidden tab draws no frame: it goes on all the same.
+    if (document.visibilityState === "hidden") setTimeout(ja, 0);
+  });
+  sichern();
+  aufgabenMenue();
+  verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, speichereBild, sichern });
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
+  await ladeEditor();
+  performance.mark("rudo-editor");
   document.body.dataset.bereit = "1";
   window.addEventListener("pagehide", () => sichern(true));
   document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") sichern(true); });
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
     navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+// The code editor after the room's first frame; it takes over the text
+// box that stood in its place, with what the core set and the learner
+// typed meanwhile.
+async function ladeEditor() {
+  try {
+    await ladeSkript("rudo-editor.js");
+  } catch (e) {
+    console.error("RUDO: ohne den Editor bleibt das einfache Textfeld", e);  // a folder copied in part
+    return;
+  }
+  const anfang = editor.abgeben();
+  editor = new self.RudoEditor.Programmeditor($("Text1"), () => spaeterSichern(), anfang);
+  editor.faerbeMit(kern);
+  if (anfang.fokus) editor.view.focus();
 }
 
 // What the editor holds, for a look from outside (the tests read it; nothing

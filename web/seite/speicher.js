@@ -7,26 +7,45 @@ const Name = "rudo", Ablage = "dateien";
 // The four sprites too, once drawn anew in the sprite editor.
 export const Letzte = ["LastRaum.Dat", "LastProgramm.Dat", "Last.Dat", "RUDO.Dat", "Punkt.Dat", "Tür1.Dat", "Tür2.Dat"];
 
-function oeffne() {
-  return new Promise((ja, nein) => {
-    if (!("indexedDB" in self)) return nein(new Error("kein IndexedDB"));
-    const r = indexedDB.open(Name, 1);
-    r.onupgradeneeded = () => r.result.createObjectStore(Ablage);
-    r.onsuccess = () => ja(r.result);
-    r.onerror = () => nein(r.error);
-  });
-}
-
-let db = null;
-async function datenbank() {
-  if (!db) db = await oeffne();
-  return db;
+let db = null, oeffnen = null;
+// true as soon as the browser makes the store anew (nothing is stored yet),
+// false once an old one is open.
+let neu = null;
+function datenbank() {
+  if (!oeffnen) {
+    let istNeu;
+    neu = new Promise((ja) => { istNeu = ja; });
+    oeffnen = new Promise((ja, nein) => {
+      if (!("indexedDB" in self)) {
+        istNeu(false);
+        return nein(new Error("kein IndexedDB"));
+      }
+      const r = indexedDB.open(Name, 1);
+      r.onupgradeneeded = (e) => {
+        r.result.createObjectStore(Ablage);
+        if (e.oldVersion === 0) istNeu(true);
+      };
+      r.onsuccess = () => {
+        db = r.result;
+        istNeu(false);
+        ja(db);
+      };
+      r.onerror = () => {
+        istNeu(false);
+        nein(r.error);
+      };
+    });
+  }
+  return oeffnen;
 }
 
 // name -> Uint8Array of everything stored: the files above by their names,
 // the learner's files of the page (its stand-in for a disk) as "Dateien/" + name.
 export async function lies() {
-  const d = await datenbank();
+  const geoeffnet = datenbank();
+  // A first start need not wait until the new store is open: it is empty.
+  if (await neu) return {};
+  const d = await geoeffnet;
   return new Promise((ja, nein) => {
     const t = d.transaction(Ablage, "readonly"), s = t.objectStore(Ablage), aus = {};
     const c = s.openCursor();

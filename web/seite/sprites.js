@@ -3,8 +3,8 @@
 // The sprite editor of "Bilder bearbeiten" (the dialog of index.html):
 // 10 x 10 cells of the core's working copy, "Speichern" and "Abbruch". The
 // core toggles a clicked cell, writes the sprite file and redraws the room;
-// the page then offers the file as a download and keeps it with the last
-// state.
+// the page then writes the file to the learner's disk (or offers it as a
+// download) and keeps it with the last state.
 import { mitte } from "./ziel.js";
 
 const $ = (id) => document.getElementById(id);
@@ -55,8 +55,7 @@ async function schliesse() {
   const gespeichert = $("Editor").returnValue === "speichern";
   await seite.rufe("rudo_bild_schliessen", ["number", "number"], [n, gespeichert ? 1 : 0]);
   if (!gespeichert) return;
-  const pfad = seite.kern.bildDatei(n);
-  seite.herunterladen(pfad.slice(pfad.lastIndexOf("/") + 1), seite.kern.FS.readFile(pfad));
+  await seite.speichereBild(seite.kern.bildDatei(n));
   await seite.sichern();
 }
 

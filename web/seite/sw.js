@@ -4,8 +4,8 @@
 // fetched from the server while it answers (so a school's update arrives at
 // once, all files of one version together) and kept; without a network the
 // kept copy serves.
-const Ablage = "rudo-v1";
-const Dateien = ["./", "index.html", "rudo.css", "rudo.js", "rudo-kern.js", "rudo.svg", "manifest.webmanifest",
+const Ablage = "rudo-v2";
+const Dateien = ["./", "index.html", "rudo.css", "rudo.js", "rudo-editor.js", "rudo-kern.js", "rudo-kern.wasm", "rudo.svg", "manifest.webmanifest",
   "hilfe/hilfe.html", "hilfe/index.html", "bearbeiten.css",
   "klasse.html", "klasse.css", "klasse.js", "klasse-arbeit.js"];
 
