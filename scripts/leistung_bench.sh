@@ -108,11 +108,14 @@ lauf() {
   PIDS+=("$RUDO")
   PANEL=$(warte_fenster 'Bedienungsschaltfläche') || { echo "the panel did not open"; exit 1; }
   xdotool windowraise "$PANEL"
-  eval "$(xdotool getwindowgeometry --shell "$PANEL")"
-  # Command1 "Programmstart" at 136,64 (105 x 17).
-  xdotool mousemove $((X + 188)) $((Y + 72))
   sleep 1
   ruhig "$RUDO"  # a capped start-up may still be restoring the program
+  # The panel's place once the start-up has put it there (a capped one may
+  # move it after it has first shown). Command1 "Programmstart" at 136,64
+  # (105 x 17); the button under the mouse settles before the click.
+  eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+  xdotool mousemove $((X + 188)) $((Y + 72))
+  sleep 0.5
   ENDE_DATEI=$ARBEIT/ende$1
   "$UHR" 'Hinweis' > "$ENDE_DATEI" & WARTER=$!; PIDS+=("$WARTER")
   for i in $(seq 200); do grep -q bereit "$ENDE_DATEI" 2>/dev/null && break; sleep 0.01; done

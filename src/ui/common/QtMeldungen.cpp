@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "ui/common/Bildtakt.h"
 #include "ui/common/Fenster.h"
 #include "ui/common/Meldungsort.h"
 
@@ -48,6 +49,8 @@ void QtMeldungen::Platziere(QMessageBox& box) {
 }
 
 void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
+    // The box shows over what the run has done up to now, all of it.
+    Bildtakt::Instanz().Jetzt();
     // A message can come before any input has loaded Qt's German texts.
     DeutschEinrichten(*QCoreApplication::instance());
     const bool fehler = titel == "Fehler";
@@ -73,6 +76,7 @@ void QtMeldungen::Zeige(const std::string& text, const std::string& titel) {
 }
 
 bool QtMeldungen::FrageJaNein(const std::string& text, const std::string& titel) {
+    Bildtakt::Instanz().Jetzt();
     DeutschEinrichten(*QCoreApplication::instance());
     QMessageBox box(QMessageBox::Question, QtText(titel), QtText(text),
                     QMessageBox::Yes | QMessageBox::No, eltern_);

@@ -76,7 +76,24 @@ void Raumfeld::FeldZeichnen(int index) {
 
 void Raumfeld::BalkenZeichnen(Balken art, int index) {
     if (index < 0 || index >= BalkenAnzahl) return;
-    update(Skaliert(BalkenRechteck(art, index)));
+    Spaeter(Skaliert(BalkenRechteck(art, index)));
+}
+
+void Raumfeld::Spaeter(const QRect& bereich) {
+    if (!Bildtakt::Instanz().Gedrosselt() && offenStuecke_ == 0) {
+        update(bereich);
+        return;
+    }
+    if (offenStuecke_ < 64) offen_ += bereich;
+    ++offenStuecke_;
+    Bildtakt::Instanz().Melden(*this);
+}
+
+void Raumfeld::Nachmalen() {
+    if (offenStuecke_ >= 64) update();
+    else update(offen_);
+    offen_ = QRegion();
+    offenStuecke_ = 0;
 }
 
 void Raumfeld::SetzeWegAnzeigen(bool an) {
@@ -122,7 +139,7 @@ void Raumfeld::ZeichneBild(int index, const Bild* bild, int richtung) {
             zelle.set(static_cast<std::size_t>(10 * by + bx));
         }
     }
-    update(Skaliert(FeldRechteck(index)));
+    Spaeter(Skaliert(FeldRechteck(index)));
 }
 
 void Raumfeld::Zelle(int index, QImage& bild) const {

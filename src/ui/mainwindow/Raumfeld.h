@@ -8,9 +8,11 @@
 // Cells keep their pixels: a drawing operation (ShowRUDO, ShowPunkt ...)
 // changes the cell's pixels until the cell is next drawn. A cell is 10 x 10
 // blocks of 2 x 2 pixels, each black or white, so one bit per block keeps it.
-// Bars always show the model's wall flags.
+// Bars always show the model's wall flags. During a timed run the repaint
+// of what a step changed may wait for the next frame (Bildtakt).
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <bitset>
@@ -21,6 +23,7 @@
 #include "room/Weg.h"
 #include "sprites/Bild.h"
 #include "room/Zellmaler.h"
+#include "ui/common/Bildtakt.h"
 
 namespace rudo {
 
@@ -49,7 +52,7 @@ struct Treffer {
 };
 Treffer TrefferBei(QPoint punkt);
 
-class Raumfeld : public QWidget, public RaumAnsicht, public Zellmaler {
+class Raumfeld : public QWidget, public RaumAnsicht, public Zellmaler, public Nachmaler {
     Q_OBJECT
 public:
     Raumfeld(const Raummodell& modell, Bilder bilder, QWidget* eltern = nullptr);
@@ -63,6 +66,7 @@ public:
     void ShowTuer2(int index) override;
     void ShowNix(int index) override;
     void WegZeichnen() override { update(); }
+    void Nachmalen() override;
 
     // What the room shows beyond the cells and bars, each off by default
     // (then every pixel is as without it): the way of the last run (the
@@ -102,6 +106,8 @@ protected:
 private:
     // Puts a sprite (nullptr: all white) into the cell, turned for `richtung`.
     void ZeichneBild(int index, const Bild* bild, int richtung);
+    // `bereich` is to be repainted, now or at the next frame.
+    void Spaeter(const QRect& bereich);
 
     // The goal's mark on the open bars and crossings around the goal cell.
     void ZeichneZiel(QPainter& p, const QRect& bereich) const;
@@ -112,6 +118,8 @@ private:
     bool wegAnzeigen_ = false;
     bool zielAnzeigen_ = false;
     int massstab_ = 1;
+    QRegion offen_;       // what waits for the next frame
+    int offenStuecke_ = 0;  // its rectangles; many are all of the room
     // The 20 x 20 pixels of a cell as drawn, into `bild` (20 x 20, RGB32):
     // one picture serves every cell a paint draws.
     void Zelle(int index, QImage& bild) const;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ui/common/Bildtakt.h"
 #include "ui/common/Fenster.h"
 #include "ui/common/Text.h"
 
@@ -142,13 +143,34 @@ Bedienung::Bedienung(Meldungen& meldungen, FensterPositionen& positionen, std::s
     for (QToolButton* pfeil : {nachoben_, nachlinks_, nachrechts_, nachunten_})
         pfeil->setToolTip(QStringLiteral("In der Handsteuerung auch mit den Pfeiltasten"));
 
-    // A precise timer, so that 10 ms ticks keep pace.
+    // A precise timer, so that 10 ms ticks keep pace; set anew for each
+    // tick, so that a late one does not move the ones after it.
     ausfuehrung_ = new QTimer(this);
     ausfuehrung_->setObjectName(QStringLiteral("Ausführung"));
     ausfuehrung_->setTimerType(Qt::PreciseTimer);
-    connect(ausfuehrung_, &QTimer::timeout, this, [this] {
-        if (interpreter_) interpreter_->TimerTick();
-    });
+    ausfuehrung_->setSingleShot(true);
+    connect(ausfuehrung_, &QTimer::timeout, this, [this] { Takt(); });
+    uhr_.start();
+}
+
+void Bedienung::Takt() {
+    if (!interpreter_) return;
+    if (imTakt_) {
+        // A tick while a step still runs (one of its message boxes is open,
+        // and a new speed has set the timer): no step, and none owed after.
+        raster_.NeuAb(uhr_.nsecsElapsed());
+        ausfuehrung_->start(raster_.Intervall());
+        return;
+    }
+    Bildtakt& bilder = Bildtakt::Instanz();
+    imTakt_ = true;
+    bilder.SchrittBeginnt();
+    interpreter_->TimerTick();
+    bilder.SchrittEndet();
+    imTakt_ = false;
+    // The step stopped the run, or a new speed has set the timer already.
+    if (!taktAn_ || ausfuehrung_->isActive()) return;
+    ausfuehrung_->start(raster_.Weiter(uhr_.nsecsElapsed()));
 }
 
 Bedienung::~Bedienung() = default;
@@ -210,12 +232,17 @@ int32_t Bedienung::Geschwindigkeit() { return hScroll1_->value(); }
 void Bedienung::SetzeLabel1(const std::string& text) { label1_->setText(QtText(text)); }
 
 void Bedienung::StarteTimer(int32_t millisekunden) {
+    taktAn_ = true;
+    raster_.Starten(uhr_.nsecsElapsed(), millisekunden);
     ausfuehrung_->start(millisekunden);
+    Bildtakt::Instanz().SetzeGedrosselt(true, millisekunden);
     emit TaktGestartet();
 }
 
 void Bedienung::StoppeTimer() {
+    taktAn_ = false;
     ausfuehrung_->stop();
+    Bildtakt::Instanz().SetzeGedrosselt(false);
 }
 
 void Bedienung::SetzeLabel3(const std::string& text) { label3_->setText(QtText(text)); }

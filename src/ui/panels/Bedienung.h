@@ -4,6 +4,7 @@
 // The control panel "Bedienungsschaltfläche": run, stop, single step, manual
 // control, the speed bar and the points the robot carries. It hosts the
 // interpreter and drives its execution step with the timer `Ausführung`.
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "grund/Schnittstellen.h"
 #include "language/Bedienfenster.h"
 #include "language/Interpreter.h"
+#include "ui/panels/Taktraster.h"
 
 class QAbstractButton;
 class QGroupBox;
@@ -70,6 +72,8 @@ public:
     QScrollBar* HScroll1() const { return hScroll1_; }
     QLabel* Label1() const { return label1_; }
     QLabel* Label3() const { return label3_; }
+    // The run's ticks: a single-shot precise timer set for each tick anew
+    // from the grid of the run's interval (Taktraster).
     QTimer* Ausfuehrung() const { return ausfuehrung_; }
 
 signals:
@@ -90,6 +94,8 @@ private:
     QToolButton* Pfeilknopf(const char* name, int richtung, int x, int y);
     // A click reaches the interpreter only once it has joined.
     void Klick(QAbstractButton* knopf, void (Interpreter::*aktion)());
+    // A tick: one step, then the timer set for the next tick of the grid.
+    void Takt();
 
     Meldungen& meldungen_;
     FensterPositionen& positionen_;
@@ -110,6 +116,10 @@ private:
     QScrollBar* hScroll1_;
     QLabel* label1_;
     QTimer* ausfuehrung_;
+    bool taktAn_ = false;  // between StarteTimer and StoppeTimer
+    bool imTakt_ = false;
+    Taktraster raster_;
+    QElapsedTimer uhr_;
 };
 
 } // namespace rudo

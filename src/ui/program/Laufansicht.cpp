@@ -28,12 +28,12 @@ Laufansicht::Laufansicht(Programmtextfeld& feld) : QWidget(&feld), feld_(feld) {
 }
 
 void Laufansicht::Oeffnen(int anker, int position) {
-    anker_ = anker;
-    position_ = position;
+    anker_ = gezeigtAnker_ = anker;
+    position_ = gezeigtPosition_ = position;
     setGeometry(feld_.viewport()->geometry());
     Merken();
     format_ = Markenformat();
-    Vorhalten(feld_.document()->findBlock(position_));
+    Vorhalten(true);
     show();
     raise();
     update();
@@ -45,25 +45,62 @@ void Laufansicht::Oeffnen(int anker, int position) {
 void Laufansicht::Schliessen() {
     feld_.viewport()->setUpdatesEnabled(true);
     hide();
-    Vorhalten(QTextBlock());
+    Vorhalten(false);
 }
 
-void Laufansicht::Vorhalten(const QTextBlock& zeile) {
-    const std::array<QTextBlock, 3> neu{zeile.isValid() ? zeile.previous() : QTextBlock(), zeile,
-                                        zeile.isValid() ? zeile.next() : QTextBlock()};
-    for (const QTextBlock& alt : vorgehalten_)
-        if (alt.isValid() && alt.layout() && std::find(neu.begin(), neu.end(), alt) == neu.end())
-            alt.layout()->setCacheEnabled(false);
-    for (const QTextBlock& b : neu)
-        if (b.isValid() && b.layout()) b.layout()->setCacheEnabled(true);
-    vorgehalten_ = neu;
+void Laufansicht::Vorhalten(bool an) {
+    // While the view is open every line keeps its shaped glyphs: a line is
+    // shaped when it is first laid out, not again each time it is measured
+    // or drawn.
+    for (QTextBlock b = feld_.document()->begin(); b.isValid(); b = b.next())
+        if (QTextLayout* l = b.layout()) l->setCacheEnabled(an);
 }
 
 void Laufansicht::Markieren(int anker, int position) {
-    const QRect alt = Streifen(position_);
     anker_ = anker;
     position_ = position;
-    Vorhalten(feld_.document()->findBlock(position_));
+    Bildtakt::Instanz().Melden(*this);
+}
+
+void Laufansicht::Merken() {
+    oben_ = feld_.firstVisibleBlock();
+    versatz_ = feld_.contentOffset();
+    waagrecht_ = feld_.horizontalScrollBar()->value();
+    breiteste_ = feld_.document()->documentLayout()->documentSize().width();
+}
+
+void Laufansicht::Verschoben() {
+    if (isHidden()) return;
+    Bildtakt::Instanz().Melden(*this);
+}
+
+void Laufansicht::Nachmalen() {
+    if (isHidden()) return;
+    // Where the top line shown lies now, against where it lay.
+    int dy = height();
+    if (oben_.isValid()) {
+        const QRectF r = feld_.blockBoundingGeometry(oben_).translated(feld_.contentOffset());
+        const qreal weg = r.top() - versatz_.y();
+        if (std::abs(weg) < height()) dy = static_cast<int>(std::lround(weg));
+    }
+    const int dx = waagrecht_ - feld_.horizontalScrollBar()->value();
+    const qreal breiteste = breiteste_;
+    Merken();
+    // A text grown wider than the view's right edge shows more of its lines.
+    const bool alles = std::abs(dy) >= height() || std::abs(dx) >= width() ||
+                       (breiteste_ != breiteste && std::max(breiteste, breiteste_) > width());
+    if (alles) update();
+    else if (dx != 0 || dy != 0) scroll(dx, dy);
+    // The line numbers beside follow what the view shows.
+    if (feld_.nummernAn_ && dy != 0) {
+        if (alles || std::abs(dy) >= feld_.nummern_->height()) feld_.nummern_->update();
+        else feld_.nummern_->scroll(0, dy);
+    }
+    if (anker_ == gezeigtAnker_ && position_ == gezeigtPosition_) return;
+    const QRect alt = Streifen(gezeigtPosition_);
+    gezeigtAnker_ = anker_;
+    gezeigtPosition_ = position_;
+    if (alles) return;
     const QRect neu = Streifen(position_);
     // Two neighbouring lines are one rectangle.
     if (!alt.isEmpty() && !neu.isEmpty() && alt.bottom() + 1 >= neu.top() && neu.bottom() + 1 >= alt.top()) {
@@ -74,34 +111,16 @@ void Laufansicht::Markieren(int anker, int position) {
     }
 }
 
-void Laufansicht::Merken() {
-    oben_ = feld_.firstVisibleBlock();
-    obenY_ = feld_.contentOffset().y();
-    waagrecht_ = feld_.horizontalScrollBar()->value();
-}
-
-void Laufansicht::Verschoben() {
-    if (isHidden()) return;
-    // Where the old top line lies now, against where it lay.
-    int dy = height();
-    if (oben_.isValid()) {
-        const QRectF r = feld_.blockBoundingGeometry(oben_).translated(feld_.contentOffset());
-        const qreal weg = r.top() - obenY_;
-        if (std::abs(weg) < height()) dy = static_cast<int>(std::lround(weg));
-    }
-    const int dx = waagrecht_ - feld_.horizontalScrollBar()->value();
-    Merken();
-    if (std::abs(dy) >= height() || std::abs(dx) >= width()) update();
-    else if (dx != 0 || dy != 0) scroll(dx, dy);
-}
-
 void Laufansicht::Neu() {
-    vorgehalten_ = {};  // the lines may be gone
     if (isHidden()) return;
+    Vorhalten(true);  // the lines may be new
     setGeometry(feld_.viewport()->geometry());
     Merken();
+    gezeigtAnker_ = anker_;
+    gezeigtPosition_ = position_;
     format_ = Markenformat();
     update();
+    if (feld_.nummernAn_) feld_.nummern_->update();
 }
 
 QTextCharFormat Laufansicht::Markenformat() const {
@@ -133,11 +152,12 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
     // As QPlainTextEdit::paintEvent paints a read-only box, with this view's
     // selection in the place of the cursor's.
     QPainter painter(this);
-    QPointF versatz(feld_.contentOffset());
+    QPointF versatz(versatz_);
     QRect er = ereignis->rect();
+    const QRegion& bereich = ereignis->region();
     const QRect sicht = rect();
     QTextDocument* dokument = feld_.document();
-    const qreal breiteste = dokument->documentLayout()->documentSize().width();
+    const qreal breiteste = breiteste_;
     painter.setBrushOrigin(versatz);
     const int rechts = static_cast<int>(versatz.x() + std::max<qreal>(sicht.width(), breiteste) -
                                         dokument->documentMargin() + feld_.cursorWidth());
@@ -145,21 +165,28 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
     painter.setClipRect(er);
 
     // The selection after the extra selections, as the box's paint context
-    // has them.
-    QList<QTextEdit::ExtraSelection> auswahlen = feld_.extraSelections();
-    QTextEdit::ExtraSelection marke;
-    marke.cursor = Programmtextfeld::Auswahlcursor(dokument, anker_, position_);
-    marke.format = format_;
-    if (marke.cursor.hasSelection()) auswahlen.append(marke);
+    // has them (the run's as two positions, without measuring a cursor).
+    struct Auswahl {
+        int von, bis, stelle;
+        QTextCharFormat format;
+    };
+    QList<Auswahl> auswahlen;
+    for (const QTextEdit::ExtraSelection& a : feld_.extraSelections())
+        auswahlen.append({a.cursor.selectionStart(), a.cursor.selectionEnd(), a.cursor.position(), a.format});
+    if (gezeigtAnker_ != gezeigtPosition_)
+        auswahlen.append({std::min(gezeigtAnker_, gezeigtPosition_), std::max(gezeigtAnker_, gezeigtPosition_),
+                          gezeigtPosition_, format_});
     painter.setPen(feld_.palette().text().color());
 
-    for (QTextBlock block = feld_.firstVisibleBlock(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = oben_; block.isValid(); block = block.next()) {
         const QRectF r = feld_.blockBoundingRect(block).translated(versatz);
         if (!block.isVisible()) {
             versatz.ry() += r.height();
             continue;
         }
-        if (r.bottom() >= er.top() && r.top() <= er.bottom()) {
+        // Only the lines in the region: the mark that went and the lines that
+        // scrolled in lie apart, with lines between them that kept their pixels.
+        if (r.bottom() >= er.top() && r.top() <= er.bottom() && bereich.intersects(r.toAlignedRect())) {
             const QBrush hintergrund = block.blockFormat().background();
             if (hintergrund != Qt::NoBrush) {
                 QRectF flaeche = r;
@@ -168,13 +195,13 @@ void Laufansicht::paintEvent(QPaintEvent* ereignis) {
             }
             QList<QTextLayout::FormatRange> bereiche;
             const int anfang = block.position(), laenge = block.length();
-            for (const QTextEdit::ExtraSelection& a : auswahlen) {
-                const int von = a.cursor.selectionStart() - anfang, bis = a.cursor.selectionEnd() - anfang;
+            for (const Auswahl& a : auswahlen) {
+                const int von = a.von - anfang, bis = a.bis - anfang;
                 if (von < laenge && bis > 0 && bis > von) {
                     bereiche.append({von, bis - von, a.format});
-                } else if (!a.cursor.hasSelection() && a.format.hasProperty(QTextFormat::FullWidthSelection) &&
-                           block.contains(a.cursor.position())) {
-                    const QTextLine l = block.layout()->lineForTextPosition(a.cursor.position() - anfang);
+                } else if (a.von == a.bis && a.format.hasProperty(QTextFormat::FullWidthSelection) &&
+                           block.contains(a.stelle)) {
+                    const QTextLine l = block.layout()->lineForTextPosition(a.stelle - anfang);
                     QTextLayout::FormatRange o{l.textStart(), l.textLength(), a.format};
                     if (o.start + o.length == laenge - 1) ++o.length;  // the line break too
                     bereiche.append(o);

@@ -44,7 +44,8 @@ Programmtextfeld::Programmtextfeld(QWidget* eltern)
     // As Qt's code editor example keeps its line number area in step.
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { NummernAnpassen(); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& r, int dy) {
-        if (!nummernAn_) return;
+        // While the run view is open, the numbers go with what it shows.
+        if (!nummernAn_ || !ansicht_->isHidden()) return;
         if (dy) nummern_->scroll(0, dy);
         else nummern_->update(0, r.y(), nummern_->width(), r.height());
     });
@@ -64,15 +65,21 @@ QTextCursor Programmtextfeld::GezeigteAuswahl() const {
 }
 
 void Programmtextfeld::LaufAuswahl(int anker, int position) {
-    const QTextCursor cursor = Auswahlcursor(document(), anker, position);
     if (!isReadOnly()) {
         Zurueckgeben();
-        setTextCursor(cursor);
+        setTextCursor(Auswahlcursor(document(), anker, position));
         return;
     }
+    const int letzte = LetzteStelle(document());
+    anker = std::clamp(anker, 0, letzte);
+    position = std::clamp(position, 0, letzte);
+    // Scrolling follows the cursor's position; a cursor placed once there
+    // costs one measuring of its line instead of two.
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
     Folgen(cursor);
-    if (ansicht_->isHidden()) ansicht_->Oeffnen(cursor.anchor(), cursor.position());
-    else ansicht_->Markieren(cursor.anchor(), cursor.position());
+    if (ansicht_->isHidden()) ansicht_->Oeffnen(anker, position);
+    else ansicht_->Markieren(anker, position);
 }
 
 void Programmtextfeld::Zurueckgeben() {
@@ -86,6 +93,7 @@ void Programmtextfeld::Zurueckgeben() {
     senkrecht->setValue(oben);
     waagrecht->setValue(links);
     ansicht_->Schliessen();
+    if (nummernAn_) nummern_->update();
 }
 
 void Programmtextfeld::Folgen(const QTextCursor& cursor) {
@@ -191,9 +199,12 @@ void Programmtextfeld::NummernMalen(QPaintEvent* ereignis) {
     p.fillRect(ereignis->rect(), palette().color(QPalette::Window));
     p.setPen(QColor(0x60, 0x60, 0x60));  // 6:1 on the strip's grey
     p.setFont(font());
-    QTextBlock block = firstVisibleBlock();
+    // While the run view is open, as far down as it shows the text.
+    const bool lauf = !ansicht_->isHidden();
+    QTextBlock block = lauf ? ansicht_->GezeigtOben() : firstVisibleBlock();
     int nummer = block.blockNumber();
-    qreal oben = blockBoundingGeometry(block).translated(contentOffset()).top();
+    qreal oben = lauf ? ansicht_->GezeigterVersatz().y()
+                      : blockBoundingGeometry(block).translated(contentOffset()).top();
     const int hoehe = fontMetrics().height();
     while (block.isValid() && oben <= ereignis->rect().bottom()) {
         const qreal unten = oben + blockBoundingRect(block).height();

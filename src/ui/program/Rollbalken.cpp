@@ -16,13 +16,22 @@ QRect Rollbalken::Schieber() const {
 }
 
 void Rollbalken::sliderChange(SliderChange aenderung) {
+    if (aenderung != SliderValueChange) ganz_ = aenderung;
+    Bildtakt::Instanz().Melden(*this);
+}
+
+void Rollbalken::Nachmalen() {
     const bool amRand = value() == minimum() || value() == maximum();
-    // Anything but a new value, or a value that reaches or leaves an end
-    // (a style may draw the arrows by it), repaints all of the bar, as does
-    // a slider under the mouse or pressed, which a style may light up.
-    if (aenderung != SliderValueChange || gemalt_.isEmpty() || amRand != amRand_ || isSliderDown() ||
-        underMouse()) {
-        QScrollBar::sliderChange(aenderung);
+    // Anything but a new value, or a value that reaches or leaves an end (a
+    // style may draw the arrows by it), repaints all of the bar, as does a
+    // slider under the mouse or pressed, which a style may light up.
+    if (ganz_) {
+        QScrollBar::sliderChange(*ganz_);
+        ganz_.reset();
+        return;
+    }
+    if (gemalt_.isEmpty() || amRand != amRand_ || isSliderDown() || underMouse()) {
+        QScrollBar::sliderChange(SliderValueChange);
         return;
     }
     const QRect neu = Schieber();

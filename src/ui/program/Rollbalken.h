@@ -5,14 +5,20 @@
 // was and is, and not at all while the slider stays on the same pixels.
 // A run moves the program text one line per step; a plain scroll bar would
 // repaint all of itself each time. What it shows is the same as a plain one's.
+// During a timed run its repaint waits for the frame (Bildtakt).
 #include <QRect>
 #include <QScrollBar>
+#include <optional>
+
+#include "ui/common/Bildtakt.h"
 
 namespace rudo {
 
-class Rollbalken : public QScrollBar {
+class Rollbalken : public QScrollBar, public Nachmaler {
 public:
     explicit Rollbalken(Qt::Orientation richtung, QWidget* eltern = nullptr);
+
+    void Nachmalen() override;
 
 protected:
     void sliderChange(SliderChange aenderung) override;
@@ -23,6 +29,7 @@ private:
 
     QRect gemalt_;  // the slider as last painted; empty when unknown
     bool amRand_ = false;  // the value at its minimum or maximum when painted
+    std::optional<SliderChange> ganz_;  // a change that repaints all of the bar
 };
 
 } // namespace rudo

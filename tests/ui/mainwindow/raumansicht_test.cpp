@@ -5,8 +5,10 @@
 // room: with the options off every pixel is the same; the way only tints
 // the white pixels of its cells; the goal's mark lies only on the open bars
 // and crossings around the goal cell; a larger scale repeats every pixel.
-// The options come back from the settings file and go into it.
+// The options come back from the settings file and go into it. During a
+// timed run what the steps change shows a frame at a time.
 #include <QAction>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,6 +23,7 @@
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Raum.h"
+#include "ui/common/Bildtakt.h"
 #include "ui/common/Einstellungen.h"
 #include "ui/mainwindow/Hauptform.h"
 #include "ui/mainwindow/Raumfeld.h"
@@ -89,6 +92,47 @@ class RaumansichtTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The steps of a timed run within a frame: the screen keeps the room
+    // as the last frame showed it; the frame shows all that they changed.
+    void ImLaufJeBild() {
+        Ansicht a;
+        a.feld->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.feld));
+        const auto schirm = [&a] {
+            return a.feld->screen()->grabWindow(a.feld->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage vorher = schirm();
+        QCOMPARE(vorher, a.Vorlage());
+        Bildtakt& takt = Bildtakt::Instanz();
+        takt.SetzeBildabstand(3'600'000);
+        takt.SetzeGedrosselt(true, 10);
+        takt.Jetzt();
+        for (int richtung : {1, 2, 2}) {
+            takt.SchrittBeginnt();
+            a.raum.m.RoboterRichtung = static_cast<int16_t>(richtung);
+            a.raum.RoboterVor();
+            takt.SchrittEndet();
+            QCoreApplication::processEvents();
+            QCOMPARE(schirm(), vorher);
+        }
+        takt.Jetzt();
+        QCoreApplication::processEvents();
+        QCOMPARE(schirm(), a.Vorlage());
+        // The stop puts the room back: more cells than a frame keeps apart.
+        takt.SchrittBeginnt();
+        Zeichne(a.raum.m);
+        a.raum.AllesZeichnen();
+        takt.SchrittEndet();
+        takt.SetzeGedrosselt(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(schirm(), vorher);
+    }
+
+    void cleanup() {
+        Bildtakt::Instanz().SetzeGedrosselt(false);
+        Bildtakt::Instanz().SetzeBildabstand(Bildtakt::Bildabstand);
+    }
+
     // With a way to show and a goal, but both options off (never on, or on
     // and off again), the room is the checker's picture.
     void OhneOptionenJedesPixelWieImmer() {

@@ -6,7 +6,10 @@
 // box's cursor), one by setting the box's cursor, Qt's own way. After every
 // step both show the same pixels on the screen and stand at the same scroll
 // position; when the run lets the text go the cursor holds the same
-// selection.
+// selection. During a timed run the steps within a frame are shown together:
+// at each frame the pixels are those of the cursor's way after the latest
+// step, and between frames the view keeps showing the last frame, however
+// often it is painted.
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,6 +18,7 @@
 #include <QtTest>
 
 #include "hilfen/Fakes.h"
+#include "ui/common/Bildtakt.h"
 #include "ui/program/Programm.h"
 #include "ui/program/Textpositionen.h"
 
@@ -52,6 +56,13 @@ QImage AufDemSchirm(QWidget& w) {
     return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The text box's view of the text, without its scroll bars.
+QImage Sicht(Programm& p) {
+    const QWidget* sicht = p.findChild<QPlainTextEdit*>("Text1")->viewport();
+    const QRect r(sicht->mapTo(&p, QPoint(0, 0)), sicht->size());
+    return AufDemSchirm(p).copy(r);
+}
+
 } // namespace
 
 class LaufauswahlTest : public QObject {
@@ -74,8 +85,7 @@ class LaufauswahlTest : public QObject {
         Text1(p)->setTextCursor(c);
     }
 
-private slots:
-    void GleichWieMitDemCursor_data() {
+    static void Faelle() {
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<int>("hoehe");
         QTest::addColumn<QList<int>>("folge");
@@ -129,16 +139,10 @@ private slots:
             << QList<int>{} << QList<int>{};
     }
 
-    void GleichWieMitDemCursor() {
-        QFETCH(QStringList, zeilen);
-        QFETCH(int, hoehe);
-        QFETCH(QList<int>, folge);
-        QFETCH(QList<int>, gross);
-        QFETCH(QList<int>, wechsel);
-
-        Programm lauf(meldungen, dialog, datei1, positionen1);
-        Programm schritt(meldungen, dialog, datei2, positionen2);
-        // Side by side: on a real screen the grab shows what covers a window.
+    // Both windows side by side (on a real screen the grab shows what
+    // covers a window), with the text, its larger lines, locked.
+    static bool Aufstellen(Programm& lauf, Programm& schritt, const QStringList& zeilen, int hoehe,
+                           const QList<int>& gross) {
         for (Programm* p : {&lauf, &schritt}) {
             p->resize(360, hoehe);
             p->move(p == &lauf ? 0 : 400, 0);
@@ -151,20 +155,57 @@ private slots:
                 c.mergeCharFormat(f);
             }
             p->show();
-            QVERIFY(QTest::qWaitForWindowExposed(p));
+            if (!QTest::qWaitForWindowExposed(p)) return false;
             p->Sperren(true);
         }
+        return true;
+    }
+
+    static void Wachsen(Programm& lauf, Programm& schritt) {
+        for (Programm* p : {&lauf, &schritt}) {
+            p->resize(p->width() + 7, p->height() + 23);
+            QFont f = Text1(*p)->font();
+            f.setPointSizeF(f.pointSizeF() + 1);
+            Text1(*p)->setFont(f);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    static void Freigeben(Programm& lauf, Programm& schritt) {
+        for (Programm* p : {&lauf, &schritt}) {
+            p->Sperren(false);
+            Text1(*p)->clearFocus();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    static bool GleicheSicht(Programm& lauf, Programm& schritt) {
+        return Text1(lauf)->verticalScrollBar()->value() == Text1(schritt)->verticalScrollBar()->value() &&
+               Text1(lauf)->horizontalScrollBar()->value() == Text1(schritt)->horizontalScrollBar()->value() &&
+               AufDemSchirm(lauf) == AufDemSchirm(schritt);
+    }
+
+private slots:
+    void cleanup() {
+        Bildtakt::Instanz().SetzeGedrosselt(false);
+        Bildtakt::Instanz().SetzeBildabstand(Bildtakt::Bildabstand);
+    }
+
+    void GleichWieMitDemCursor_data() { Faelle(); }
+
+    void GleichWieMitDemCursor() {
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, hoehe);
+        QFETCH(QList<int>, folge);
+        QFETCH(QList<int>, gross);
+        QFETCH(QList<int>, wechsel);
+
+        Programm lauf(meldungen, dialog, datei1, positionen1);
+        Programm schritt(meldungen, dialog, datei2, positionen2);
+        QVERIFY(Aufstellen(lauf, schritt, zeilen, hoehe, gross));
 
         for (int i : folge) {
-            if (wechsel.contains(i)) {
-                for (Programm* p : {&lauf, &schritt}) {
-                    p->resize(p->width() + 7, p->height() + 23);
-                    QFont f = Text1(*p)->font();
-                    f.setPointSizeF(f.pointSizeF() + 1);
-                    Text1(*p)->setFont(f);
-                }
-                QCoreApplication::processEvents();
-            }
+            if (wechsel.contains(i)) Wachsen(lauf, schritt);
             const Stelle s = Anweisung(zeilen, i);
             lauf.Auswahl(s.start, s.laenge);
             CursorSetzen(schritt, s);
@@ -187,17 +228,74 @@ private slots:
 
         // The run lets the text go: the cursor takes the selection, nothing
         // moves. (Without the focus neither box draws its blinking cursor.)
-        for (Programm* p : {&lauf, &schritt}) {
-            p->Sperren(false);
-            Text1(*p)->clearFocus();
-        }
-        QCoreApplication::processEvents();
+        Freigeben(lauf, schritt);
         QVERIFY(!Laufansicht(lauf)->isVisible());
         const QTextCursor a = Text1(lauf)->textCursor(), b = Text1(schritt)->textCursor();
         QCOMPARE(a.anchor(), b.anchor());
         QCOMPARE(a.position(), b.position());
         QCOMPARE(Text1(lauf)->verticalScrollBar()->value(), Text1(schritt)->verticalScrollBar()->value());
         QVERIFY(AufDemSchirm(lauf) == AufDemSchirm(schritt));
+        for (Programm* p : {&lauf, &schritt}) p->SetzeTag("1");
+    }
+
+    void GebuendeltWieMitDemCursor_data() { Faelle(); }
+
+    // A timed run: the cursor's box takes every step, the run's window
+    // shows them a frame at a time (1, 2, 3 or 5 steps in a frame).
+    void GebuendeltWieMitDemCursor() {
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, hoehe);
+        QFETCH(QList<int>, folge);
+        QFETCH(QList<int>, gross);
+        QFETCH(QList<int>, wechsel);
+
+        Programm lauf(meldungen, dialog, datei1, positionen1);
+        Programm schritt(meldungen, dialog, datei2, positionen2);
+        QVERIFY(Aufstellen(lauf, schritt, zeilen, hoehe, gross));
+        Bildtakt& takt = Bildtakt::Instanz();
+        takt.SetzeBildabstand(3'600'000);  // a frame only where the test makes one
+        takt.SetzeGedrosselt(true, 10);
+        takt.Jetzt();
+
+        const int buendel[] = {1, 2, 3, 5};
+        int imBild = 0, art = 0;
+        QImage letztesBild = Sicht(lauf);
+        for (int k = 0; k < folge.size(); ++k) {
+            const int i = folge[k];
+            if (wechsel.contains(i)) {
+                // What grows the windows shows at once, with the steps before.
+                takt.Jetzt();
+                Wachsen(lauf, schritt);
+                letztesBild = QImage();
+            }
+            const Stelle s = Anweisung(zeilen, i);
+            takt.SchrittBeginnt();
+            lauf.Auswahl(s.start, s.laenge);
+            takt.SchrittEndet();
+            CursorSetzen(schritt, s);
+            const QString wo = QStringLiteral("after line %1").arg(i);
+            if (++imBild < buendel[art % 4] && k + 1 < folge.size()) {
+                // Within the frame: no new text on the screen, also when
+                // all of the view is painted again. (A scroll bar whose range
+                // Qt adjusts after the step shows it at once.)
+                if (!letztesBild.isNull()) {
+                    if (k % 3 == 1) Laufansicht(lauf)->update();
+                    QCoreApplication::processEvents();
+                    QVERIFY2(Sicht(lauf) == letztesBild, qPrintable(wo));
+                }
+                continue;
+            }
+            imBild = 0;
+            ++art;
+            takt.Jetzt();
+            QCoreApplication::processEvents();
+            QVERIFY2(GleicheSicht(lauf, schritt), qPrintable(wo));
+            letztesBild = Sicht(lauf);
+        }
+
+        takt.SetzeGedrosselt(false);
+        Freigeben(lauf, schritt);
+        QVERIFY(GleicheSicht(lauf, schritt));
         for (Programm* p : {&lauf, &schritt}) p->SetzeTag("1");
     }
 
