@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "editor/Programmdatei.h"
 #include "grund/Dateien.h"
 #include "grund/Schnittstellen.h"
+#include "grund/Taktraster.h"
 #include "grund/Text1252.h"
 #include "grund/Version.h"
 #include "language/Editirmodus.h"
@@ -74,6 +76,7 @@ EM_JS(void, js_modus, (int bits), { Module.seite.modus(bits); });
 EM_JS(int, js_geschwindigkeit, (), { return Module.seite.geschwindigkeit(); });
 EM_JS(void, js_setze_geschwindigkeit, (int wert), { Module.seite.setzeGeschwindigkeit(wert); });
 EM_JS(void, js_timer, (int millisekunden), { Module.seite.timer(millisekunden); });
+EM_JS(void, js_takt_weiter, (int millisekunden), { Module.seite.taktWeiter(millisekunden); });
 // The editor's text as UTF-16 (malloc'd), its length in units to *laenge;
 // 0 when it has not changed since version `seit`.
 EM_JS(char16_t*, js_text, (int seit, int* laenge, int* version), {
@@ -262,12 +265,40 @@ public:
         label1_ = text;
         js_label(1, AlsUtf8(text).c_str());
     }
-    void StarteTimer(int32_t millisekunden) override { js_timer(millisekunden); }
-    void StoppeTimer() override { js_timer(-1); }
+    // The ticks fall due on the desktop's grid (Taktraster): the page's
+    // timer only waits as long as the core tells it after each step.
+    void StarteTimer(int32_t millisekunden) override {
+        raster_.Starten(Jetzt(), millisekunden);
+        ++taktFolge_;
+        taktAn_ = true;
+        js_timer(millisekunden);
+    }
+    void StoppeTimer() override {
+        ++taktFolge_;
+        taktAn_ = false;
+        js_timer(-1);
+    }
     const std::string& Label1() const { return label1_; }
 
+    // A tick: the step, then the wait until the next tick is due, unless the
+    // step stopped the timer or set it anew (a new speed).
+    template <typename Schritt> void Takt(Schritt schritt) {
+        const unsigned folge = taktFolge_;
+        schritt();
+        if (taktAn_ && taktFolge_ == folge) js_takt_weiter(raster_.Weiter(Jetzt()));
+    }
+
 private:
+    static int64_t Jetzt() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
     std::string label1_ = "0";
+    Taktraster raster_;
+    bool taktAn_ = false;
+    unsigned taktFolge_ = 0;  // counts the timer's starts and stops
 };
 
 // The edit palette: the marked tile and the coordinates label are the page's.
@@ -400,6 +431,7 @@ public:
     std::string ProgrammDatei() override { return modul_.ProgrammDatei; }
 
     Interpreter& interpreter() { return interpreter_; }
+    Bedienfeld& bedienfeld() { return bedienung_; }
     Raumbefehle& raumbefehle() { return raumbefehle_; }
     Programmbefehle& programmbefehle() { return programmbefehle_; }
     Raumflaeche& flaeche() { return flaeche_; }
@@ -480,7 +512,7 @@ EMSCRIPTEN_KEEPALIVE void rudo_knopf(int nummer) {
 }
 
 EMSCRIPTEN_KEEPALIVE void rudo_takt() {
-    if (anwendung) anwendung->interpreter().TimerTick();
+    if (anwendung) anwendung->bedienfeld().Takt([] { anwendung->interpreter().TimerTick(); });
 }
 
 // The menus "Raum" (21 Neu, 22 Laden, 23 Speichern, 24 Speichern als) and

@@ -70,25 +70,15 @@ const seite = {
   },
   geschwindigkeit: () => Number($("HScroll1").value),
   setzeGeschwindigkeit(wert) { $("HScroll1").value = String(wert); },
-  // The execution timer keeps its pace as a precise desktop timer does: each
-  // tick is due an interval after the last one was due, however late that
-  // one came; far behind, it starts afresh instead of ticking in a burst.
+  // The execution timer: the first tick an interval from now, each next one
+  // when the core says it is due (its tick grid, the desktop's).
   timer(ms) {
     if (takt !== null) clearTimeout(takt);
     takt = null;
-    const meiner = ++taktNummer;
-    if (ms < 0) return;
-    let faellig = performance.now() + ms;
-    const lauf = () => {
-      tick();
-      if (taktNummer !== meiner) return;  // the tick stopped or restarted the timer
-      faellig += ms;
-      const jetzt = performance.now();
-      if (faellig < jetzt - ms) faellig = jetzt + ms;
-      takt = setTimeout(lauf, Math.max(0, faellig - jetzt));
-    };
-    takt = setTimeout(lauf, ms);
+    ++taktNummer;
+    if (ms >= 0) planeTakt(ms);
   },
+  taktWeiter(ms) { planeTakt(ms); },
   textVersion: () => editor.version,
   textHolen: () => editor.text(),
   textSetzen(text) { editor.setzeText(text); },
@@ -141,8 +131,16 @@ async function rufe(name, typen = [], werte = [], rueckgabe = null) {
 
 function wartend() { document.body.dataset.beschaeftigt = "1"; }
 
-function tick() {
-  if (!beschaeftigt) rufe("rudo_takt");
+// A tick's step tells the core's next wait (taktWeiter). A tick that finds
+// the page in the middle of another call takes no step and waits anew.
+function planeTakt(ms) {
+  const meiner = taktNummer;
+  takt = setTimeout(() => {
+    takt = null;
+    if (taktNummer !== meiner) return;
+    if (beschaeftigt || !kern) planeTakt(ms);
+    else rufe("rudo_takt");
+  }, ms);
 }
 
 const knopf = (n) => rufe("rudo_knopf", ["number"], [n]);

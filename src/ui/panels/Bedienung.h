@@ -16,7 +16,7 @@
 #include "grund/Schnittstellen.h"
 #include "language/Bedienfenster.h"
 #include "language/Interpreter.h"
-#include "ui/panels/Taktraster.h"
+#include "grund/Taktraster.h"
 
 class QAbstractButton;
 class QGroupBox;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die RUDO-Entwickler
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/panels/Taktraster.h"
+#include "grund/Taktraster.h"
 
 namespace rudo {
 
