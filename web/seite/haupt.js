@@ -138,7 +138,7 @@ function planeTakt(ms) {
   takt = setTimeout(() => {
     takt = null;
     if (taktNummer !== meiner) return;
-    if (beschaeftigt || !kern) planeTakt(ms);
+    if (beschaeftigt || !kern) planeTakt(Math.max(ms, 10));  // not a busy loop while a box is open
     else rufe("rudo_takt");
   }, ms);
 }
