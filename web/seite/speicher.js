@@ -90,3 +90,24 @@ export function schreibe(dateien) {
     t.onerror = () => nein(t.error);
   });
 }
+
+// The files on the learner's disk the page's files belong to (handles of
+// the File System Access API, which the store keeps as they are), beside
+// the last state: "Griff:" + the path in the page's file system -> its
+// handle; null removes one. One write for all, begun at once.
+export const Griff = "Griff:";
+export function schreibeGriffe(aenderungen) {
+  if (aenderungen.size === 0) return Promise.resolve();
+  if (!db) return datenbank().then(() => schreibeGriffe(aenderungen));
+  const d = db;
+  return new Promise((ja, nein) => {
+    const t = d.transaction(Ablage, "readwrite"), s = t.objectStore(Ablage);
+    for (const [pfad, griff] of aenderungen) {
+      if (griff) s.put(griff, Griff + pfad);
+      else s.delete(Griff + pfad);
+    }
+    if (t.commit) t.commit();
+    t.oncomplete = () => ja();
+    t.onerror = () => nein(t.error);
+  });
+}
