@@ -8,7 +8,7 @@
 // program's and sprites' files are kept beside the last state, so after a
 // reload "Speichern" still writes into the file the learner opened.
 import { herunterladen } from "./herunterladen.js";
-import { Griff, schreibeGriffe } from "./speicher.js";
+import { liesGriffe, schreibeGriffe } from "./speicher.js";
 
 export const Typen = [
   { description: "RUDO-Raum", accept: { "application/octet-stream": [".raum"] } },
@@ -22,6 +22,7 @@ export const mitGriffen = () => typeof self.showOpenFilePicker === "function" &&
 const griffe = new Map();
 
 export function merke(pfad, griff) {
+  if (beruehrt) beruehrt.add(pfad);
   if (griff && griff.kind === "file") griffe.set(pfad, griff);
   else griffe.delete(pfad);
 }
@@ -35,23 +36,28 @@ export const griff = (pfad) => griffe.get(pfad) || null;
 // another file than the one the page shows.
 const behalten = new Map();
 let aktuell = null;
+let gelesen = null;  // the kept handles read (a promise)
+let beruehrt = null;  // paths opened or saved while they are read: newer than what is kept
 
-// The handles of the last state (its read, the start's), and what names
-// the files to keep from now on.
-export function wieder(gespeichert, welche) {
-  for (const [name, wert] of Object.entries(gespeichert)) {
-    if (!name.startsWith(Griff) || !wert || wert.kind !== "file") continue;
-    const pfad = name.slice(Griff.length);
-    griffe.set(pfad, wert);
-    behalten.set(pfad, wert);
-  }
+// The handles of the last state, read now (once the room is drawn), and
+// what names the files to keep from now on.
+export function wieder(welche) {
+  beruehrt = new Set();
+  gelesen = liesGriffe().then((gemerkt) => {
+    for (const [pfad, g] of gemerkt) {
+      if (!g || g.kind !== "file") continue;
+      behalten.set(pfad, g);
+      if (!beruehrt.has(pfad)) griffe.set(pfad, g);
+    }
+  }).catch((e) => console.warn("RUDO: die gemerkten Dateien fehlen", e)).finally(() => { beruehrt = null; });
   aktuell = welche;
 }
 
 // The store brought up to what is current: written only where a handle
 // changed, came or went.
-export function halte() {
-  if (!aktuell) return Promise.resolve();
+export async function halte() {
+  if (!aktuell) return;
+  await gelesen;
   const soll = new Map();
   for (const pfad of aktuell()) if (pfad && griffe.has(pfad)) soll.set(pfad, griffe.get(pfad));
   const aenderungen = new Map();
@@ -63,7 +69,7 @@ export function halte() {
     if (g) behalten.set(pfad, g);
     else behalten.delete(pfad);
   }
-  return schreibeGriffe(aenderungen).catch((e) => console.warn("RUDO: die Dateien ließen sich nicht merken", e));
+  await schreibeGriffe(aenderungen).catch((e) => console.warn("RUDO: die Dateien ließen sich nicht merken", e));
 }
 
 // A learner who closes the picker has chosen nothing: no error.
@@ -107,6 +113,7 @@ async function erlaubt(g) {
 // it cannot be written. A file the learner refused or that is gone (moved,
 // deleted: the page writes no new file in its place) is forgotten.
 export async function schreibeInDatei(pfad, bytes) {
+  await gelesen;
   const g = griffe.get(pfad);
   if (!g) return false;
   let vergessen = false;

@@ -472,9 +472,6 @@ async function starte() {
     if (name.startsWith("Dateien/")) kern.FS.writeFile(Dateien + name.slice(8).replace(/\//g, "_"), bytes);
     else if (speicher.Letzte.includes(name)) kern.FS.writeFile(Ordner + name, bytes);
   }
-  // The files on the disk kept with the last state: the current room's,
-  // program's and sprites'.
-  zugriff.wieder(gespeichert, () => [kern.raumDatei(), kern.programmDatei(), ...[0, 1, 2, 3].map((n) => kern.bildDatei(n))]);
   performance.mark("rudo-letzter-stand");
   await rufe("rudo_starten");
   performance.mark("rudo-gestartet");
@@ -489,6 +486,9 @@ async function starte() {
     if (document.visibilityState === "hidden") setTimeout(ja, 0);
   });
   sichern();
+  // The files on the disk kept with the last state: the current room's,
+  // program's and sprites'.
+  zugriff.wieder(() => [kern.raumDatei(), kern.programmDatei(), ...[0, 1, 2, 3].map((n) => kern.bildDatei(n))]);
   verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, speichereBild, sichern });
   await Promise.all([ladeAufgaben(), ladeEditor()]);
   performance.mark("rudo-editor");
