@@ -22,7 +22,7 @@ let kern = null;
 let beschaeftigt = false;  // a call into the core is under way (perhaps waiting for a box)
 let takt = null, taktNummer = 0;
 let modusBits = 0;
-let bildDaten = null, ganzesBild = true;
+let bildDaten = null;
 const geoeffnet = new Set();  // files the picker put into the file system during a call
 const leinwand = $("Feld").getContext("2d");
 
@@ -31,22 +31,13 @@ const seite = {
   zeige(text, titel, feld) { wartend(); zeigeBild(); return zeige(text, titel, feld); },
   frage(text, titel, feld) { wartend(); zeigeBild(); return frage(text, titel, feld); },
   datei: (art, speichern, vorschlag) => (speichern ? speichernUnter(art, vorschlag) : oeffneDatei(art)),
-  // A changed rectangle of the core's picture: collected, and put on the
-  // canvas before the browser paints, before a box opens and after each call.
-  bild(links, oben, breite, hoehe) {
-    if (ganzesBild) {
-      // The first drawing brings the whole picture, the grey crossings too.
-      ganzesBild = false;
-      [links, oben, breite, hoehe] = [0, 0, 476, 476];
-    }
+  // The core's picture changed (the core collects what changed until the
+  // page fetches it): put on the canvas before the browser paints, before a
+  // box opens and after each call.
+  bild() {
     if (!geaendert) {
-      geaendert = { links, oben, rechts: links + breite, unten: oben + hoehe };
+      geaendert = true;
       requestAnimationFrame(zeigeBild);
-    } else {
-      geaendert.links = Math.min(geaendert.links, links);
-      geaendert.oben = Math.min(geaendert.oben, oben);
-      geaendert.rechts = Math.max(geaendert.rechts, links + breite);
-      geaendert.unten = Math.max(geaendert.unten, oben + hoehe);
     }
   },
   label(nummer, text) { $("Label" + nummer).textContent = text; },
@@ -88,15 +79,19 @@ const seite = {
   paletteLabel(text) { $("PaletteLabel1").textContent = text; },
 };
 
-let geaendert = null;
+let geaendert = false;
 function zeigeBild() {
   if (!geaendert) return;
-  const g = geaendert;
-  geaendert = null;
-  const adresse = kern.bild(g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
+  geaendert = false;
+  // {links, oben, breite, hoehe, the canvas's bytes}
+  const p = kern.bild();
+  if (!p) return;
+  const h = kern.HEAP32, a = p >> 2;
+  const [links, oben, breite, hoehe, adresse] = [h[a], h[a + 1], h[a + 2], h[a + 3], h[a + 4] >>> 0];
+  if (!adresse) return;
   if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer || bildDaten.data.byteOffset !== adresse)
     bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, adresse, 476 * 476 * 4), 476, 476);
-  leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
+  leinwand.putImageData(bildDaten, 0, 0, links, oben, breite, hoehe);
 }
 
 // The core, the last state and the lock of one RUDO per browser are sought
