@@ -273,6 +273,7 @@ const gemerkteDateien = (seite) => seite.evaluate(async () => {
 });
 
 const Raum = path.join(Aufgabenordner, "09-punkt-ablegen/raum.raum");
+const MeldungSpeichern = "Es ist ein Fehler beim Speichern aufgetreten. Speichern sioe den Raum bitte in einer anderen Datei.";
 const Programm = path.join(Aufgabenordner, "07-tuer-eins/falsch.programm");
 
 describe("over a reload, the files opened stay the page's", () => {
@@ -326,7 +327,13 @@ describe("over a reload, the files opened stay the page's", () => {
     { name: "Programm Neu", datei: Programm, laden: "ProgrammLaden", speichern: "ProgrammSpeichern", menue: "M3",
       tu: (seite) => menue(seite, "M3", "ProgrammNeu"), danach: { gefragt: 1, downloads: 0 } },
     { name: "a task's room", datei: Raum, laden: "RaumLaden", speichern: "RaumSpeichern", menue: "M2",
-      tu: (seite) => ladeAufgabe(seite, "01-erste-schritte") },
+      tu: (seite) => ladeAufgabe(seite, "01-erste-schritte"),
+      // The task's file cannot be written: the message, then the save picker.
+      async nachSpeichern(seite) {
+        assert.equal((await offeneMeldung(seite)).text, MeldungSpeichern);
+        await bestaetige(seite);
+      },
+      danach: { gefragt: 1, downloads: 0 } },
     { name: "Speichern als through the page's own box, the same name", datei: Raum, laden: "RaumLaden",
       speichern: "RaumSpeichern", menue: "M2",
       async tu(seite) {
@@ -353,6 +360,7 @@ describe("over a reload, the files opened stay the page's", () => {
       await neuGeladen(seite);
       assert.deepEqual(await gemerkteDateien(seite), []);
       await menue(seite, fall.menue, fall.speichern);
+      if (fall.nachSpeichern) await fall.nachSpeichern(seite);
       await warteRuhe(seite);
       await seite.waitForTimeout(300);
       if (fall.danach) {
@@ -432,4 +440,58 @@ describe("over a reload, the files opened stay the page's", () => {
     assert.deepEqual(seite.fehler, []);
     await seite.context().close();
   });
+});
+
+// --- The shipped tasks ---------------------------------------------------------
+// They come with the page, as the installed program's come with it: a
+// learner cannot write into them. Speichern of a task's room says so and
+// goes on as Speichern als, with the task file's name, so what was saved
+// reaches the learner's disk.
+describe("a shipped task's room saved with Speichern", () => {
+  const Aufgabe = readFileSync(path.join(Aufgabenordner, "06-punkte-sammeln/raum.raum"));
+  // The task's bytes with the goal's points (line 1166) set to 7.
+  const zeilen = Aufgabe.toString("latin1").split("\r\n");
+  zeilen[1165] = " 7";
+  const Erwartet = Buffer.from(zeilen.join("\r\n"), "latin1");
+
+  const Faelle = [
+    { name: "with the browser's save picker", vorDemLaden: echteDateien,
+      vorher: (seite) => naechstesZiel(seite, "raum.raum"),
+      async danach(seite) {
+        await bisDatei(seite, "raum.raum", Erwartet);
+        const { gefragt } = await protokoll(seite);
+        assert.deepEqual(gefragt.map((f) => [f.art, f.optionen.suggestedName]), [["speichern", "raum.raum"]]);
+        assert.equal(seite.downloads.length, 0);
+      } },
+    { name: "with the page's own box and a download", vorDemLaden: ohneDateizugriff,
+      vorher: async () => {},
+      async danach(seite) {
+        await seite.waitForSelector("#Speichern[open]");
+        assert.equal(await seite.inputValue("#Dateiname"), "raum.raum");
+        await seite.press("#Dateiname", "Enter");
+        const d = await download(seite, 1);
+        assert.equal(d.name, "raum.raum");
+        assert.ok(d.bytes.equals(Erwartet));
+      } },
+  ];
+  for (const fall of Faelle) {
+    test(`${fall.name}: the message, then the room where the learner says`, async () => {
+      const seite = await seiteMitDateien(fall.vorDemLaden);
+      await ladeAufgabe(seite, "06-punkte-sammeln");
+      await menue(seite, "M1", "UmgebungZiel");
+      await seite.waitForSelector("#ZielDefination[open]");
+      await seite.$eval("#ZielHScroll2", (e) => { e.value = "7"; e.dispatchEvent(new Event("input")); });
+      await seite.click("#ZielCommand2");
+      await seite.waitForSelector("#ZielDefination", { state: "hidden" });
+      await fall.vorher(seite);
+      await menue(seite, "M2", "RaumSpeichern");
+      assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: MeldungSpeichern });
+      await bestaetige(seite);
+      await fall.danach(seite);
+      await warteRuhe(seite);
+      assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/raum.raum"');
+      assert.deepEqual(seite.fehler, []);
+      await seite.context().close();
+    });
+  }
 });

@@ -514,6 +514,7 @@ async function ladeAufgaben() {
       kern.FS.mkdirTree(pfad.slice(0, pfad.lastIndexOf("/")));
       kern.FS.writeFile(pfad, inhalt);
     }
+    nurLesbar(Aufgaben);
   } catch (e) {
     // A folder copied in part: the page works on without its tasks.
     console.error("RUDO: ohne die Aufgaben", e);
@@ -522,6 +523,20 @@ async function ladeAufgaben() {
   aufgabenMenue();
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
+}
+
+// The tasks come with the page as the installed program's come with it, in
+// a folder the learner cannot write into: Speichern of a task's room fails
+// there as it does on the desktop, and the core says so and asks where
+// (Speichern als), so that what is saved reaches the learner's disk.
+function nurLesbar(ordner) {
+  for (const n of kern.FS.readdir(ordner)) {
+    if (n === "." || n === "..") continue;
+    const p = ordner + n;
+    if (kern.FS.isDir(kern.FS.stat(p).mode)) nurLesbar(p + "/");
+    else kern.FS.chmod(p, 0o444);
+  }
+  kern.FS.chmod(ordner, 0o555);
 }
 
 // The code editor after the room's first frame; it takes over the text
