@@ -180,8 +180,9 @@ describe("with the browser's file pickers", () => {
 // handle the pickers did not hand out during this page's life has lost its
 // permission, as after a reload on a learner's disk; window.erlaubnis is the
 // learner's answer when the page asks (unset: granted), window.ohnePicker
-// makes the save picker fail as a browser's refusal does. A file to open may
-// lie in a folder (naechsteDatei.ordner), so two files can share a name.
+// makes the save picker fail as a browser's refusal does. A file may lie in
+// a folder (naechsteDatei.ordner, naechstesZiel "ordner/name"), so two files
+// can share a name.
 function echteDateien() {
   const protokoll = { gefragt: [], erlaubnis: [] };
   window.dateizugriff = protokoll;
@@ -208,7 +209,10 @@ function echteDateien() {
     const name = window.naechstesZiel;
     window.naechstesZiel = null;
     if (!name) throw abbruch();
-    const g = await (await ordner()).getFileHandle(name, { create: true });
+    let platz = await ordner();
+    const teile = name.split("/");
+    for (const t of teile.slice(0, -1)) platz = await platz.getDirectoryHandle(t, { create: true });
+    const g = await platz.getFileHandle(teile.at(-1), { create: true });
     erlaubt.add(g);
     return g;
   };
@@ -599,6 +603,34 @@ describe("a file opened under the name of another that is open", () => {
       await seite.context().close();
     });
   }
+
+  test("Speichern als into another file of the next room's name: the next room keeps its bytes", async () => {
+    const seite = await seiteMitDateien();
+    await waehle(seite, true, "a", Hier, () => menue(seite, "M2", "RaumLaden"));
+    await warteRuhe(seite);
+    await menue(seite, "M1", "UmgebungZiel");
+    await seite.waitForSelector("#ZielDefination[open]");
+    await seite.check("#ZielCheck3");
+    await seite.evaluate((d) => { window.naechsteDatei = d; }, { name: "raum2.raum", ordner: "b", bytes: [...Dort] });
+    await seite.click("#ZielCommand1");
+    await seite.waitForFunction(() => document.getElementById("ZielText1").value === "/Dateien/raum2.raum");
+    await seite.click("#ZielCommand2");
+    await seite.waitForSelector("#ZielDefination", { state: "hidden" });
+    await naechstesZiel(seite, "c/raum2.raum");
+    await menue(seite, "M2", "RaumSpeichernAls");
+    // The file chosen is a new one: no question.
+    await bisDatei(seite, "c/raum2.raum", mitFolgeraum(Hier, "/Dateien/raum2.raum"));
+    await keineBox(seite);
+    assert.ok(Buffer.from(await datei(seite, "b/raum2.raum")).equals(Dort));
+    await seite.click("#Command5");
+    await seite.click("#nachoben");
+    await warteRuhe(seite);
+    await seite.click("#nachoben");
+    assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: "Rudo ist gegen eine Wand gelaufen." });
+    await bestaetige(seite);
+    assert.deepEqual(seite.fehler, []);
+    await seite.context().close();
+  });
 
   test("a room of that name that fails to load: Speichern still writes into the room's own file", async () => {
     const seite = await seiteMitDateien();
