@@ -44,10 +44,10 @@ export async function gleicheDatei(pfad, g) {
 
 // --- Kept over a reload --------------------------------------------------------
 // Path -> handle as the browser's store holds them; `aktuell` names the
-// paths whose handles are kept (the current room and program, the sprites),
-// set once this page is the one RUDO of the browser (a second tab never
-// writes). Only these are kept, so a handle in the store never names
-// another file than the one the page shows.
+// paths whose handles are kept (the current room and program, the goal's
+// next room, the sprites), set once this page is the one RUDO of the
+// browser (a second tab never writes). Only these are kept, so a handle in
+// the store never names another file than the one the page shows.
 const behalten = new Map();
 let aktuell = null;
 let gelesen = null;  // the kept handles read (a promise)
