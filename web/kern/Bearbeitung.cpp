@@ -58,7 +58,7 @@ emscripten::val Treffer(int x, int y) {
 void ZielOeffnen() {
     Bearbeitung* b = Jetzt();
     if (!b) return;
-    b->ziel.emplace(b->teile.raum.m);
+    b->ziel.emplace(b->teile.raum.m, b->teile.raum.Raumordner);
     b->zielGespeichert = false;
 }
 
