@@ -18,6 +18,7 @@ import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { pathToFileURL } from "node:url";
 import { SeitenURL, Seitenordner, Quellen, starteServer } from "../../tests/web/browser.mjs";
+import { ladezeitOhneAgent, starteChromium } from "./ohne_agent.mjs";
 
 const require = createRequire(path.join(Quellen, "web/package.json"));
 const { chromium } = require("playwright-core");
@@ -118,9 +119,27 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || 
 // turned round every other round), so that a machine busy for a while
 // weighs on all alike.
 const Proben = Number(process.env.RUDO_BENCH_LADUNGEN || 11);
+// How long a load without an agent is left alone before its times are read.
+const Ruhe = 1500;
 console.log(`time from navigation to the room drawn (median of ${Proben} loads, taken in turns with the blank page), ` +
   "against a blank page with one canvas (goal <= 3 x):");
 const kontextArgs = { viewport: { width: 1400, height: 860 } };
+// One line for this page and each other build: its median against the
+// blank page's, the range of its loads, and each of its marks' median.
+function drucke(wie, art, zeiten, marken) {
+  const tl = median(zeiten[0]);
+  const zeile = wie === "file" ? "file://" : "http";
+  for (const [j, z] of ziele.entries()) {
+    if (z.leer) continue;
+    const ts = median(zeiten[j]);
+    console.log(`  ${zeile.padEnd(7)} ${art}: ${z.name} after ${ts.toFixed(1)} ms, blank canvas page ${tl.toFixed(1)} ms: ` +
+      `${(ts / tl).toFixed(2)} x (loads ${Math.min(...zeiten[j]).toFixed(0)}..${Math.max(...zeiten[j]).toFixed(0)} ms)`);
+    // Each mark's median over the loads.
+    const namen = marken[j][0].map(([n]) => n);
+    console.log(`    the page's marks (ms, median): ${namen.map((n) =>
+      `${n} ${median(marken[j].map((l) => l.find(([x]) => x === n)?.[1] ?? NaN)).toFixed(0)}`).join(", ")}`);
+  }
+}
 for (const wie of ["file", "http"]) {
   for (const art of ["cold", "warm"]) {
     const zeiten = ziele.map(() => []), marken = ziele.map(() => []);
@@ -140,21 +159,44 @@ for (const wie of ["file", "http"]) {
       }
     }
     if (warm) for (const k of warm) await k.close();
-    const tl = median(zeiten[0]);
-    const zeile = wie === "file" ? "file://" : "http";
-    for (const [j, z] of ziele.entries()) {
-      if (z.leer) continue;
-      const ts = median(zeiten[j]);
-      console.log(`  ${zeile.padEnd(7)} ${art}: ${z.name} after ${ts.toFixed(1)} ms, blank canvas page ${tl.toFixed(1)} ms: ` +
-        `${(ts / tl).toFixed(2)} x (loads ${Math.min(...zeiten[j]).toFixed(0)}..${Math.max(...zeiten[j]).toFixed(0)} ms)`);
-      // Each mark's median over the loads.
-      const namen = marken[j][0].map(([n]) => n);
-      console.log(`    the page's marks (ms, median): ${namen.map((n) =>
-        `${n} ${median(marken[j].map((l) => l.find(([x]) => x === n)?.[1] ?? NaN)).toFixed(0)}`).join(", ")}`);
-    }
+    drucke(wie, art, zeiten, marken);
   }
 }
 await browser.close();
+
+// The same four figures once more, with no DevTools agent in the page while
+// it loads (ohne_agent.mjs), as a learner's browser loads it: cold in a
+// fresh browser context for each load, warm in one context for each page,
+// visited once before, as above; in turns with the blank page alike.
+console.log("the same without a DevTools agent in the page (as a learner's browser), " +
+  `left alone ${Ruhe} ms each, then read:`);
+const roh = await starteChromium(args, kontextArgs.viewport);
+let nochmals = 0;
+for (const wie of ["file", "http"]) {
+  for (const art of ["cold", "warm"]) {
+    const zeiten = ziele.map(() => []), marken = ziele.map(() => []);
+    const neuerKontext = async () => (await roh.sende("Target.createBrowserContext")).browserContextId;
+    const weg = (k) => roh.sende("Target.disposeBrowserContext", { browserContextId: k });
+    const warm = art === "warm" ? await Promise.all(ziele.map(neuerKontext)) : null;
+    if (warm) for (const [j, z] of ziele.entries()) await ladezeitOhneAgent(roh, warm[j], z[wie], z.leer, Ruhe);
+    for (let i = 0; i < Proben; ++i) {
+      const reihe = [...ziele.keys()];
+      if (i % 2) reihe.reverse();
+      for (const j of reihe) {
+        const k = warm ? warm[j] : await neuerKontext();
+        const { t, m, warten } = await ladezeitOhneAgent(roh, k, ziele[j][wie], ziele[j].leer, Ruhe);
+        if (warten > Ruhe) ++nochmals;
+        zeiten[j].push(t);
+        if (m) marken[j].push(m);
+        if (!warm) await weg(k);
+      }
+    }
+    if (warm) for (const k of warm) await weg(k);
+    drucke(wie, art, zeiten, marken);
+  }
+}
+if (nochmals) console.log(`  (${nochmals} loads not done in ${Ruhe} ms, taken again left alone longer)`);
+await roh.schliesse();
 for (const sv of server) sv.close();
 
 // The run: 1000 lines that never reach the goal, at speed 100.
