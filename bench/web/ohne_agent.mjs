@@ -17,7 +17,6 @@ export async function starteChromium(args, groesse) {
   const profil = mkdtempSync(path.join(os.tmpdir(), "rudo-ohne-agent-"));
   const kind = spawn(process.env.CHROMIUM || "/usr/bin/chromium", [...args, "--headless",
     `--user-data-dir=${profil}`, "--remote-debugging-pipe", "--no-startup-window",
-    `--window-size=${groesse.width},${groesse.height}`,
     // Without the sandbox, as Playwright starts it for the loads beside
     // these: the agent is what differs.
     "--no-sandbox",
@@ -47,9 +46,15 @@ export async function starteChromium(args, groesse) {
     offen.set(id, { ja, nein, methode });
     hin.write(JSON.stringify({ id, method: methode, params, ...(sessionId ? { sessionId } : {}) }) + "\0");
   });
-  await sende("Browser.getVersion");
+  // A headless window counts its frame in its size: a blank page, asked,
+  // tells how much, so that the measured pages get the viewport asked for.
+  const probe = (await sende("Target.createTarget", { url: "about:blank", ...groesse })).targetId;
+  const { sessionId } = await sende("Target.attachToTarget", { targetId: probe, flatten: true });
+  const [rahmenX, rahmenY] = (await sende("Runtime.evaluate", { expression: "[outerWidth - innerWidth, outerHeight - innerHeight]",
+    returnByValue: true }, sessionId)).result.value;
+  await sende("Target.closeTarget", { targetId: probe });
   return {
-    sende, groesse,
+    sende, fenster: { width: groesse.width + rahmenX, height: groesse.height + rahmenY },
     async schliesse() {
       await sende("Browser.close").catch(() => {});
       await zu;
@@ -78,7 +83,7 @@ const Bereit = `new Promise((ja) => { const f = () => document.body.dataset.bere
 // while it loaded and is taken again, left alone twice as long.
 export async function ladezeitOhneAgent(chromium, kontext, url, leer, ruhe = 1500) {
   for (let warten = ruhe; warten <= 8 * ruhe; warten *= 2) {
-    const { targetId } = await chromium.sende("Target.createTarget", { url, ...chromium.groesse,
+    const { targetId } = await chromium.sende("Target.createTarget", { url, ...chromium.fenster,
       ...(kontext ? { browserContextId: kontext } : {}) });
     await warte(warten);
     const { sessionId } = await chromium.sende("Target.attachToTarget", { targetId, flatten: true });

@@ -170,21 +170,21 @@ await browser.close();
 // visited once before, as above; in turns with the blank page alike.
 console.log("the same without a DevTools agent in the page (as a learner's browser), " +
   `left alone ${Ruhe} ms each, then read:`);
-const roh = await starteChromium(args, kontextArgs.viewport);
+const pfeife = await starteChromium(args, kontextArgs.viewport);
 let nochmals = 0;
 for (const wie of ["file", "http"]) {
   for (const art of ["cold", "warm"]) {
     const zeiten = ziele.map(() => []), marken = ziele.map(() => []);
-    const neuerKontext = async () => (await roh.sende("Target.createBrowserContext")).browserContextId;
-    const weg = (k) => roh.sende("Target.disposeBrowserContext", { browserContextId: k });
+    const neuerKontext = async () => (await pfeife.sende("Target.createBrowserContext")).browserContextId;
+    const weg = (k) => pfeife.sende("Target.disposeBrowserContext", { browserContextId: k });
     const warm = art === "warm" ? await Promise.all(ziele.map(neuerKontext)) : null;
-    if (warm) for (const [j, z] of ziele.entries()) await ladezeitOhneAgent(roh, warm[j], z[wie], z.leer, Ruhe);
+    if (warm) for (const [j, z] of ziele.entries()) await ladezeitOhneAgent(pfeife, warm[j], z[wie], z.leer, Ruhe);
     for (let i = 0; i < Proben; ++i) {
       const reihe = [...ziele.keys()];
       if (i % 2) reihe.reverse();
       for (const j of reihe) {
         const k = warm ? warm[j] : await neuerKontext();
-        const { t, m, warten } = await ladezeitOhneAgent(roh, k, ziele[j][wie], ziele[j].leer, Ruhe);
+        const { t, m, warten } = await ladezeitOhneAgent(pfeife, k, ziele[j][wie], ziele[j].leer, Ruhe);
         if (warten > Ruhe) ++nochmals;
         zeiten[j].push(t);
         if (m) marken[j].push(m);
@@ -196,7 +196,7 @@ for (const wie of ["file", "http"]) {
   }
 }
 if (nochmals) console.log(`  (${nochmals} loads not done in ${Ruhe} ms, taken again left alone longer)`);
-await roh.schliesse();
+await pfeife.schliesse();
 for (const sv of server) sv.close();
 
 // The run: 1000 lines that never reach the goal, at speed 100.
