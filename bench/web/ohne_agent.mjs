@@ -5,9 +5,9 @@
 // by a NUL) from the browser's side only. Playwright attaches DevTools'
 // Runtime to every page, and with it V8 records a stack for every thrown
 // exception, caught ones too (the core's file system throws and catches
-// for a missing file); here no agent is in the page while it loads: a load
-// is opened with Target.createTarget, left alone for a fixed time, and only
-// then attached to, to read the times the page has marked.
+// for a missing file); here no agent is in the page while it loads: a tab
+// is sent to the page and left alone for a fixed time, and only then
+// attached to, to read the times the page has marked.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
@@ -83,8 +83,17 @@ const Bereit = `new Promise((ja) => { const f = () => document.body.dataset.bere
 // while it loaded and is taken again, left alone twice as long.
 export async function ladezeitOhneAgent(chromium, kontext, url, leer, ruhe = 1500) {
   for (let warten = ruhe; warten <= 8 * ruhe; warten *= 2) {
-    const { targetId } = await chromium.sende("Target.createTarget", { url, ...chromium.fenster,
+    // A tab open on a blank page, sent to the page as a learner types its
+    // address: a tab opened at the page's address would count its renderer
+    // process starting too (some 30 ms), which the loads above do not. The
+    // session that sends it enables nothing and is gone before the page's
+    // document begins (the renderer gets the two in this order).
+    const { targetId } = await chromium.sende("Target.createTarget", { url: "about:blank", ...chromium.fenster,
       ...(kontext ? { browserContextId: kontext } : {}) });
+    await warte(300);  // the blank page's renderer up, as in a tab open before
+    const hin = (await chromium.sende("Target.attachToTarget", { targetId, flatten: true })).sessionId;
+    chromium.sende("Page.navigate", { url }, hin).catch(() => {});  // its answer comes to no one
+    await chromium.sende("Target.detachFromTarget", { sessionId: hin });
     await warte(warten);
     const { sessionId } = await chromium.sende("Target.attachToTarget", { targetId, flatten: true });
     const auswerten = async (expression) => (await chromium.sende("Runtime.evaluate",
