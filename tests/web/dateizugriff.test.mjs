@@ -9,8 +9,8 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { neueSeite, starteBrowser, Quellen } from "./browser.mjs";
-import { Aufgabenordner, bestaetige, menue, offeneMeldung, warteRuhe } from "./hilfen.mjs";
+import { neueSeite, ohneDateizugriff, starteBrowser, Quellen } from "./browser.mjs";
+import { Aufgabenordner, bestaetige, ladeAufgabe, ladeUeberDialog, menue, offeneMeldung, warteRuhe } from "./hilfen.mjs";
 
 let browser;
 before(async () => { browser = await starteBrowser(); });
@@ -168,6 +168,268 @@ describe("with the browser's file pickers", () => {
     assert.ok(Buffer.from(zweite.bytes).equals(punkt), "toggled back");
     assert.equal((await protokoll(seite)).gefragt.length, 1, "the second time asks nothing");
     assert.equal(seite.downloads, 0);
+    await seite.context().close();
+  });
+});
+
+// --- Over a reload -------------------------------------------------------------
+// The pickers' answers are real files of the browser's own file system (the
+// origin's private one): their handles go into the page's storage as a
+// disk's would, and the test reads back what the page wrote into them. A
+// handle the pickers did not hand out during this page's life has lost its
+// permission, as after a reload on a learner's disk; window.erlaubnis is the
+// learner's answer when the page asks (unset: granted), window.ohnePicker
+// makes the save picker fail as a browser's refusal does.
+function echteDateien() {
+  const protokoll = { gefragt: [], erlaubnis: [] };
+  window.dateizugriff = protokoll;
+  const abbruch = () => new DOMException("The user aborted a request.", "AbortError");
+  const ordner = () => navigator.storage.getDirectory();
+  const erlaubt = new WeakSet();
+  window.showOpenFilePicker = async (optionen) => {
+    protokoll.gefragt.push({ art: "öffnen", optionen });
+    const d = window.naechsteDatei;
+    window.naechsteDatei = null;
+    if (!d) throw abbruch();
+    const g = await (await ordner()).getFileHandle(d.name, { create: true });
+    const w = await g.createWritable();
+    await w.write(new Uint8Array(d.bytes));
+    await w.close();
+    erlaubt.add(g);
+    return [g];
+  };
+  window.showSaveFilePicker = async (optionen) => {
+    protokoll.gefragt.push({ art: "speichern", optionen });
+    if (window.ohnePicker) throw new TypeError("no picker here");
+    const name = window.naechstesZiel;
+    window.naechstesZiel = null;
+    if (!name) throw abbruch();
+    const g = await (await ordner()).getFileHandle(name, { create: true });
+    erlaubt.add(g);
+    return g;
+  };
+  FileSystemHandle.prototype.queryPermission = async function () { return erlaubt.has(this) ? "granted" : "prompt"; };
+  FileSystemHandle.prototype.requestPermission = async function (optionen) {
+    const antwort = window.erlaubnis || "granted";
+    protokoll.erlaubnis.push({ mode: optionen && optionen.mode, imKlick: navigator.userActivation.isActive, antwort });
+    if (antwort === "granted") erlaubt.add(this);
+    return antwort;
+  };
+}
+
+async function seiteMitDateien(vorDemLaden = echteDateien) {
+  const seite = await neueSeite(browser, undefined, null, vorDemLaden);
+  seite.downloads = [];
+  seite.on("download", (d) => seite.downloads.push(d.path().then((p) => ({ name: d.suggestedFilename(), bytes: readFileSync(p) }))));
+  return seite;
+}
+async function neuGeladen(seite) {
+  await seite.reload();
+  await seite.waitForSelector("body[data-bereit='1']", { timeout: 20000 });
+}
+// The bytes of a file in the browser's own file system, null when there is none.
+const datei = (seite, name) => seite.evaluate(async (n) => {
+  try {
+    const g = await (await navigator.storage.getDirectory()).getFileHandle(n);
+    return [...new Uint8Array(await (await g.getFile()).arrayBuffer())];
+  } catch {
+    return null;
+  }
+}, name);
+const setzeDatei = (seite, name, text) => seite.evaluate(async ([n, t]) => {
+  const w = await (await (await navigator.storage.getDirectory()).getFileHandle(n)).createWritable();
+  await w.write(t);
+  await w.close();
+}, [name, text]);
+async function bisDatei(seite, name, erwartet) {
+  for (let i = 0; i < 100; ++i) {
+    const jetzt = await datei(seite, name);
+    if (jetzt && Buffer.from(jetzt).equals(erwartet)) return;
+    await seite.waitForTimeout(50);
+  }
+  assert.fail(`${name} holds ${JSON.stringify(await datei(seite, name))}`);
+}
+async function download(seite, n) {
+  for (let i = 0; i < 100 && seite.downloads.length < n; ++i) await seite.waitForTimeout(50);
+  assert.equal(seite.downloads.length, n, "downloads");
+  return seite.downloads[n - 1];
+}
+// The names of the file handles anywhere in the page's storage.
+const gemerkteDateien = (seite) => seite.evaluate(async () => {
+  const namen = [];
+  for (const { name } of await indexedDB.databases()) {
+    const db = await new Promise((ja, nein) => { const r = indexedDB.open(name); r.onsuccess = () => ja(r.result); r.onerror = () => nein(r.error); });
+    for (const ablage of db.objectStoreNames) {
+      const werte = await new Promise((ja, nein) => {
+        const r = db.transaction(ablage).objectStore(ablage).getAll();
+        r.onsuccess = () => ja(r.result);
+        r.onerror = () => nein(r.error);
+      });
+      for (const w of werte) if (w instanceof FileSystemHandle) namen.push(w.name);
+    }
+    db.close();
+  }
+  return namen.sort();
+});
+
+const Raum = path.join(Aufgabenordner, "09-punkt-ablegen/raum.raum");
+const Programm = path.join(Aufgabenordner, "07-tuer-eins/falsch.programm");
+
+describe("over a reload, the files opened stay the page's", () => {
+  test("Speichern writes into the room's and the program's files, byte for byte, asking the permission in the click; a second tab changes nothing", async () => {
+    const seite = await seiteMitDateien();
+    await naechsteDatei(seite, Raum);
+    await menue(seite, "M2", "RaumLaden");
+    await warteRuhe(seite);
+    await naechsteDatei(seite, Programm);
+    await menue(seite, "M3", "ProgrammLaden");
+    await warteRuhe(seite);
+    const titel = [await seite.textContent("#HauptformTitel"), await seite.textContent("#ProgrammTitel")];
+    assert.deepEqual(await gemerkteDateien(seite), ["falsch.programm", "raum.raum"]);
+
+    // A second tab gets the message and leaves the files alone.
+    const zweite = await seite.context().newPage();
+    await zweite.addInitScript(echteDateien);
+    await zweite.goto(seite.url());
+    await offeneMeldung(zweite);
+    await bestaetige(zweite);
+    await zweite.waitForSelector("#Hinweis:not([hidden])");
+    await zweite.close();
+
+    await setzeDatei(seite, "raum.raum", "anders");
+    await setzeDatei(seite, "falsch.programm", "anders");
+    await neuGeladen(seite);
+    assert.deepEqual([await seite.textContent("#HauptformTitel"), await seite.textContent("#ProgrammTitel")], titel);
+    await menue(seite, "M2", "RaumSpeichern");
+    await bisDatei(seite, "raum.raum", readFileSync(Raum));
+    await seite.click("#Text1 .cm-content");
+    await seite.keyboard.press("Control+A");
+    await seite.keyboard.press("Delete");
+    await seite.keyboard.insertText(":START\n' ü\nvor");
+    await menue(seite, "M3", "ProgrammSpeichern");
+    await bisDatei(seite, "falsch.programm", Buffer.from(":START\r\n' \xfc\r\nvor\r\n", "latin1"));
+
+    const { gefragt, erlaubnis } = await protokoll(seite);
+    assert.deepEqual(gefragt, [], "no picker after the reload");
+    assert.deepEqual(erlaubnis, [{ mode: "readwrite", imKlick: true, antwort: "granted" }, { mode: "readwrite", imKlick: true, antwort: "granted" }]);
+    assert.equal(seite.downloads.length, 0);
+    assert.deepEqual(seite.fehler, []);
+    await seite.context().close();
+  });
+
+  // After each, the room's or the program's file on the disk is another than
+  // the one it was opened from: no handle is kept, and Speichern leaves that
+  // file as it is (`danach`: the save pickers asked and the downloads then).
+  const Andere = [
+    { name: "Raum Neu", datei: Raum, laden: "RaumLaden", speichern: "RaumSpeichern", menue: "M2",
+      tu: (seite) => menue(seite, "M2", "RaumNeu"), danach: { gefragt: 1, downloads: 0 } },
+    { name: "Programm Neu", datei: Programm, laden: "ProgrammLaden", speichern: "ProgrammSpeichern", menue: "M3",
+      tu: (seite) => menue(seite, "M3", "ProgrammNeu"), danach: { gefragt: 1, downloads: 0 } },
+    { name: "a task's room", datei: Raum, laden: "RaumLaden", speichern: "RaumSpeichern", menue: "M2",
+      tu: (seite) => ladeAufgabe(seite, "01-erste-schritte") },
+    { name: "Speichern als through the page's own box, the same name", datei: Raum, laden: "RaumLaden",
+      speichern: "RaumSpeichern", menue: "M2",
+      async tu(seite) {
+        await seite.evaluate(() => { window.ohnePicker = true; });
+        await menue(seite, "M2", "RaumSpeichernAls");
+        await seite.fill("#Dateiname", "raum.raum");
+        await seite.press("#Dateiname", "Enter");
+        await offeneMeldung(seite);
+        await bestaetige(seite, "Ja");
+        await download(seite, 1);
+      },
+      danach: { gefragt: 0, downloads: 2 } },
+  ];
+  for (const fall of Andere) {
+    test(`forgotten after ${fall.name}`, async () => {
+      const seite = await seiteMitDateien();
+      const name = path.basename(fall.datei);
+      await naechsteDatei(seite, fall.datei);
+      await menue(seite, fall.menue, fall.laden);
+      await warteRuhe(seite);
+      await fall.tu(seite);
+      await warteRuhe(seite);
+      await setzeDatei(seite, name, "anders");
+      await neuGeladen(seite);
+      assert.deepEqual(await gemerkteDateien(seite), []);
+      await menue(seite, fall.menue, fall.speichern);
+      await warteRuhe(seite);
+      await seite.waitForTimeout(300);
+      if (fall.danach) {
+        assert.equal((await protokoll(seite)).gefragt.length, fall.danach.gefragt, "the save picker asked");
+        assert.equal(seite.downloads.length, fall.danach.downloads);
+      }
+      assert.equal(Buffer.from(await datei(seite, name)).toString(), "anders");
+      assert.deepEqual(seite.fehler, []);
+      await seite.context().close();
+    });
+  }
+
+  const Fehlschlaege = [
+    { name: "the permission refused", vorher: (seite) => seite.evaluate(() => { window.erlaubnis = "denied"; }),
+      erlaubnis: ["denied"], danach: "anders" },
+    { name: "the file gone", vorher: (seite) => seite.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry("raum.raum")),
+      erlaubnis: ["granted"], danach: null },
+  ];
+  for (const fall of Fehlschlaege) {
+    test(`${fall.name}: Speichern brings the room as a download and writes no file; the file is forgotten`, async () => {
+      const seite = await seiteMitDateien();
+      await naechsteDatei(seite, Raum);
+      await menue(seite, "M2", "RaumLaden");
+      await warteRuhe(seite);
+      await setzeDatei(seite, "raum.raum", "anders");
+      await neuGeladen(seite);
+      await fall.vorher(seite);
+      await menue(seite, "M2", "RaumSpeichern");
+      const d = await download(seite, 1);
+      assert.equal(d.name, "raum.raum");
+      assert.ok(d.bytes.equals(readFileSync(Raum)));
+      const jetzt = await datei(seite, "raum.raum");
+      assert.equal(jetzt && Buffer.from(jetzt).toString(), fall.danach);
+      assert.deepEqual(await gemerkteDateien(seite), []);
+      // Once forgotten, the page asks no more: Speichern is a download.
+      await menue(seite, "M2", "RaumSpeichern");
+      await download(seite, 2);
+      assert.deepEqual((await protokoll(seite)).erlaubnis.map((e) => e.antwort), fall.erlaubnis);
+      assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/raum.raum"');
+      assert.deepEqual(seite.fehler, []);
+      await seite.context().close();
+    });
+  }
+
+  test("the sprite editor's file: after a reload Speichern writes there without asking where", async () => {
+    const seite = await seiteMitDateien();
+    const punkt = readFileSync(path.join(Quellen, "data/Punkt.Dat"));
+    const speichern = async () => {
+      await menue(seite, "M4", "BilderPunkt");
+      await seite.waitForSelector("#Editor[open]");
+      await seite.click("#EditorZelle2");
+      await seite.click("#EditorCommand1");
+      await warteRuhe(seite);
+    };
+    await naechstesZiel(seite, "Punkt.Dat");
+    await speichern();
+    const erwartet = Buffer.from(punkt);
+    erwartet[2 * 12] = punkt[2 * 12] === 0x31 ? 0x30 : 0x31;  // pixel (2, 0) toggled
+    await bisDatei(seite, "Punkt.Dat", erwartet);
+    await neuGeladen(seite);
+    await speichern();
+    await bisDatei(seite, "Punkt.Dat", punkt);
+    assert.equal((await protokoll(seite)).gefragt.length, 0, "no picker after the reload");
+    assert.equal(seite.downloads.length, 0);
+    await seite.context().close();
+  });
+
+  test("without the API: Speichern after a reload is a download as before, and nothing but the files is kept", async () => {
+    const seite = await seiteMitDateien(ohneDateizugriff);
+    await ladeUeberDialog(seite, "M2", "RaumLaden", Raum);
+    await neuGeladen(seite);
+    await menue(seite, "M2", "RaumSpeichern");
+    const d = await download(seite, 1);
+    assert.equal(d.name, "raum.raum");
+    assert.ok(d.bytes.equals(readFileSync(Raum)));
+    assert.deepEqual(await gemerkteDateien(seite), []);
+    assert.deepEqual(seite.fehler, []);
     await seite.context().close();
   });
 });

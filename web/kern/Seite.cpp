@@ -583,6 +583,10 @@ int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus
 std::string Version() { return rudo::RudoVersion; }
 std::string Lizenz() { return rudo::RudoLizenz; }
 std::string Sprite(int n) { return anwendung ? anwendung->SpriteText(n) : std::string(); }
+// The current room's and program's file in the page's file system ("" when
+// new): the file on the learner's disk the page keeps beside each is this one's.
+std::string RaumDatei() { return anwendung ? rudo::SystemName(anwendung->RaumDatei()) : std::string(); }
+std::string ProgrammDatei() { return anwendung ? rudo::SystemName(anwendung->ProgrammDatei()) : std::string(); }
 
 } // namespace
 
@@ -595,4 +599,6 @@ EMSCRIPTEN_BINDINGS(rudo_seite) {
     emscripten::function("version", &Version);
     emscripten::function("lizenz", &Lizenz);
     emscripten::function("sprite", &Sprite);
+    emscripten::function("raumDatei", &RaumDatei);
+    emscripten::function("programmDatei", &ProgrammDatei);
 }

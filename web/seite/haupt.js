@@ -11,6 +11,7 @@ import { ladeKern, ladeSkript } from "./laden.js";
 import * as speicher from "./speicher.js";
 import * as zugriff from "./dateizugriff.js";
 import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
+import { herunterladen } from "./herunterladen.js";
 
 performance.mark("rudo-skript");
 const $ = (id) => document.getElementById(id);
@@ -165,6 +166,7 @@ function nachBefehl(vorher) {
     if (ziel && ziel.pfad === pfad) zugriff.merke(pfad, ziel.griff);
     zugriff.schreibe(pfad, name, kern.FS.readFile(pfad));
   }
+  zugriff.halte();
   sichern();
 }
 
@@ -245,7 +247,8 @@ async function speichernUnter(art, vorschlag) {
     if (!name) return null;
   }
   const pfad = Dateien + name.replace(/\//g, "_") + (name.includes(".") ? "" : endung);
-  if (griff) neuesZiel = { pfad, griff };
+  // Saved as a download, the file has no place on the disk any more.
+  neuesZiel = { pfad, griff };
   return pfad;
 }
 
@@ -255,12 +258,16 @@ async function speichernUnter(art, vorschlag) {
 // else a download.
 async function speichereBild(pfad) {
   const name = pfad.slice(pfad.lastIndexOf("/") + 1), bytes = kern.FS.readFile(pfad);
+  if (await zugriff.schreibeInDatei(pfad, bytes)) return;
+  // No file yet, or the one kept is gone or refused: as the first time.
   if (zugriff.mitGriffen() && !zugriff.griff(pfad)) {
     const griff = await zugriff.ziel(2, name);
     if (griff === null) return;
     zugriff.merke(pfad, griff);
+    zugriff.halte();
+    if (await zugriff.schreibeInDatei(pfad, bytes)) return;
   }
-  await zugriff.schreibe(pfad, name, bytes);
+  herunterladen(name, bytes);
 }
 
 // A file dropped on the page loads as "Laden" would.
@@ -479,6 +486,9 @@ async function starte() {
     if (document.visibilityState === "hidden") setTimeout(ja, 0);
   });
   sichern();
+  // The files on the disk kept with the last state: the current room's,
+  // program's and sprites'.
+  zugriff.wieder(() => [kern.raumDatei(), kern.programmDatei(), ...[0, 1, 2, 3].map((n) => kern.bildDatei(n))]);
   verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, speichereBild, sichern });
   await Promise.all([ladeAufgaben(), ladeEditor()]);
   performance.mark("rudo-editor");

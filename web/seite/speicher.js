@@ -47,9 +47,10 @@ export async function lies() {
   if (await neu) return {};
   const d = await geoeffnet;
   return new Promise((ja, nein) => {
-    // All at once in one read (a cursor would wait for each entry in turn).
+    // All at once in one read (a cursor would wait for each entry in turn);
+    // the handles of the learner's files are read after the room is drawn.
     const t = d.transaction(Ablage, "readonly"), s = t.objectStore(Ablage);
-    const namen = s.getAllKeys(), inhalte = s.getAll();
+    const namen = s.getAllKeys(OhneGriffe()), inhalte = s.getAll(OhneGriffe());
     t.oncomplete = () => {
       const aus = {};
       namen.result.forEach((n, i) => { aus[n] = inhalte.result[i]; });
@@ -87,6 +88,44 @@ export function schreibe(dateien) {
       for (const [n, bytes] of neue) gespeichert.set(n, bytes);
       ja();
     };
+    t.onerror = () => nein(t.error);
+  });
+}
+
+// The files on the learner's disk the page's files belong to (handles of
+// the File System Access API, which the store keeps as they are), beside
+// the last state: Griff + the path in the page's file system -> its handle.
+// Their names sort after every file's (those begin with a letter), so the
+// start's read leaves them out: the browser takes longer to make a handle
+// again than to read bytes.
+const Griff = "~Griff:";
+function OhneGriffe() { return IDBKeyRange.upperBound("~", true); }
+
+// path -> handle of all kept.
+export async function liesGriffe() {
+  const d = await datenbank();
+  return new Promise((ja, nein) => {
+    const t = d.transaction(Ablage, "readonly"), s = t.objectStore(Ablage);
+    const bereich = IDBKeyRange.bound(Griff, Griff + "\uffff");
+    const namen = s.getAllKeys(bereich), griffe = s.getAll(bereich);
+    t.oncomplete = () => ja(new Map(namen.result.map((n, i) => [n.slice(Griff.length), griffe.result[i]])));
+    t.onerror = () => nein(t.error);
+  });
+}
+
+// Null for a path removes its handle. One write for all, begun at once.
+export function schreibeGriffe(aenderungen) {
+  if (aenderungen.size === 0) return Promise.resolve();
+  if (!db) return datenbank().then(() => schreibeGriffe(aenderungen));
+  const d = db;
+  return new Promise((ja, nein) => {
+    const t = d.transaction(Ablage, "readwrite"), s = t.objectStore(Ablage);
+    for (const [pfad, griff] of aenderungen) {
+      if (griff) s.put(griff, Griff + pfad);
+      else s.delete(Griff + pfad);
+    }
+    if (t.commit) t.commit();
+    t.oncomplete = () => ja();
     t.onerror = () => nein(t.error);
   });
 }
