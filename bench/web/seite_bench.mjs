@@ -3,8 +3,10 @@
 // Benchmark (not a test) of the browser page in headless Chromium:
 //  - the weight of the page folder, each file gzip-compressed (goal <= 1.5 MB);
 //  - the time from navigation to the room drawn, against a blank page with
-//    one canvas (goal <= 3 x), median of several loads, through file:// and
-//    from a server on 127.0.0.1, each cold (first visit) and warm (cached);
+//    one canvas (goal <= 3 x), median of several loads taken in turns with
+//    the blank page's, through file:// and from a server on 127.0.0.1, each
+//    cold (first visit) and warm (cached); other builds of the page beside
+//    it where RUDO_WEB_VERGLEICH names their folders;
 //  - a run of 1000 executed lines at speed 100: wall time against the ideal
 //    10 s (goal <= 1.02), and the browser's CPU time per executed line.
 // Prints one line per figure; the last line is the page's CPU per line in
@@ -14,6 +16,7 @@ import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
+import { pathToFileURL } from "node:url";
 import { SeitenURL, Seitenordner, Quellen, starteServer } from "../../tests/web/browser.mjs";
 
 const require = createRequire(path.join(Quellen, "web/package.json"));
@@ -79,7 +82,7 @@ async function ladezeit(kontext, url, leer) {
   const s = await kontext.newPage();
   if (!leer) await s.addInitScript(VorDemLaden);
   await s.goto(url);
-  let t;
+  let t, m = null;
   if (leer) {
     await s.waitForFunction(() => window.fertig);
     t = await s.evaluate(() => window.fertig);
@@ -88,46 +91,71 @@ async function ladezeit(kontext, url, leer) {
       null, { timeout: 20000 });
     await s.waitForSelector("body[data-bereit='1']");
     t = await s.evaluate(() => performance.getEntriesByName("rudo-raum-gezeichnet")[0]?.startTime ?? window.fertig);
-    marken.push(await s.evaluate(() => performance.getEntriesByType("mark").filter((m) => m.name.startsWith("rudo"))
-      .map((m) => `${m.name} ${m.startTime.toFixed(0)}`).join(", ")));
+    m = await s.evaluate(() => performance.getEntriesByType("mark").filter((m) => m.name.startsWith("rudo"))
+      .map((m) => [m.name, m.startTime]));
   }
   await s.close();
-  return t;
+  return { t, m };
 }
-const marken = [];
-const { server: seitenServer, url: seitenHttp } = await starteServer();
-const { server: leerServer, url: leerHttp } = await starteServer(leerOrdner);
+// Beside this page, other builds of it (RUDO_WEB_VERGLEICH: folders
+// separated by ":"), measured in the same rounds, e.g. main's.
+const vergleich = (process.env.RUDO_WEB_VERGLEICH || "").split(":").filter(Boolean).map((o) => path.resolve(o));
+const server = [];
+const ziele = [{ name: "blank canvas page", leer: true, file: "file://" + path.join(leerOrdner, "index.html") }];
+for (const ordner of [Seitenordner, ...vergleich]) {
+  const { server: sv, url } = await starteServer(ordner);
+  server.push(sv);
+  ziele.push({ name: ordner === Seitenordner ? "room drawn" : ordner, leer: false, http: url,
+    file: pathToFileURL(path.join(ordner, "index.html")).href });
+}
+{
+  const { server: sv, url } = await starteServer(leerOrdner);
+  server.push(sv);
+  ziele[0].http = url;
+}
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args });
-const faelle = [
-  ["file://", SeitenURL, "file://" + path.join(leerOrdner, "index.html")],
-  ["http", seitenHttp, leerHttp],
-];
-const Proben = 7;
-console.log("time from navigation to the room drawn (median of " + Proben + " loads), against a blank page with one canvas (goal <= 3 x):");
-for (const [wie, seitenUrl, leerUrl] of faelle) {
+// Loads taken in turns (the blank page, this page, the others; the order
+// turned round every other round), so that a machine busy for a while
+// weighs on all alike.
+const Proben = Number(process.env.RUDO_BENCH_LADUNGEN || 11);
+console.log(`time from navigation to the room drawn (median of ${Proben} loads, taken in turns with the blank page), ` +
+  "against a blank page with one canvas (goal <= 3 x):");
+const kontextArgs = { viewport: { width: 1400, height: 860 } };
+for (const wie of ["file", "http"]) {
   for (const art of ["cold", "warm"]) {
-    const zeiten = { seite: [], leer: [] };
-    for (const [was, url] of [["leer", leerUrl], ["seite", seitenUrl]]) {
-      // Cold: a fresh browser profile for each load (nothing cached, nothing
-      // stored); warm: one profile, visited once before.
-      let k = art === "warm" ? await browser.newContext({ viewport: { width: 1400, height: 860 } }) : null;
-      if (k) await ladezeit(k, url, was === "leer");
-      for (let i = 0; i < Proben; ++i) {
-        const eigen = k || await browser.newContext({ viewport: { width: 1400, height: 860 } });
-        zeiten[was].push(await ladezeit(eigen, url, was === "leer"));
-        if (!k) await eigen.close();
+    const zeiten = ziele.map(() => []), marken = ziele.map(() => []);
+    // Cold: a fresh browser profile for each load (nothing cached, nothing
+    // stored); warm: one profile for each page, visited once before.
+    const warm = art === "warm" ? await Promise.all(ziele.map(() => browser.newContext(kontextArgs))) : null;
+    if (warm) for (const [j, z] of ziele.entries()) await ladezeit(warm[j], z[wie], z.leer);
+    for (let i = 0; i < Proben; ++i) {
+      const reihe = [...ziele.keys()];
+      if (i % 2) reihe.reverse();
+      for (const j of reihe) {
+        const k = warm ? warm[j] : await browser.newContext(kontextArgs);
+        const { t, m } = await ladezeit(k, ziele[j][wie], ziele[j].leer);
+        zeiten[j].push(t);
+        if (m) marken[j].push(m);
+        if (!warm) await k.close();
       }
-      if (k) await k.close();
     }
-    const ts = median(zeiten.seite), tl = median(zeiten.leer);
-    console.log(`  ${wie.padEnd(7)} ${art}: room drawn after ${ts.toFixed(1)} ms, blank canvas page ${tl.toFixed(1)} ms: ` +
-      `${(ts / tl).toFixed(2)} x`);
-    console.log(`    the page's marks (ms) in its last load: ${marken[marken.length - 1]}`);
+    if (warm) for (const k of warm) await k.close();
+    const tl = median(zeiten[0]);
+    const zeile = wie === "file" ? "file://" : "http";
+    for (const [j, z] of ziele.entries()) {
+      if (z.leer) continue;
+      const ts = median(zeiten[j]);
+      console.log(`  ${zeile.padEnd(7)} ${art}: ${z.name} after ${ts.toFixed(1)} ms, blank canvas page ${tl.toFixed(1)} ms: ` +
+        `${(ts / tl).toFixed(2)} x (loads ${Math.min(...zeiten[j]).toFixed(0)}..${Math.max(...zeiten[j]).toFixed(0)} ms)`);
+      // Each mark's median over the loads.
+      const namen = marken[j][0].map(([n]) => n);
+      console.log(`    the page's marks (ms, median): ${namen.map((n) =>
+        `${n} ${median(marken[j].map((l) => l.find(([x]) => x === n)?.[1] ?? NaN)).toFixed(0)}`).join(", ")}`);
+    }
   }
 }
 await browser.close();
-seitenServer.close();
-leerServer.close();
+for (const sv of server) sv.close();
 
 // The run: 1000 lines that never reach the goal, at speed 100.
 const seite = await kontext.newPage();

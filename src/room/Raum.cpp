@@ -152,12 +152,13 @@ std::string FindeFolgeraum(const std::string& datei, const std::string& ordner) 
     return wieGespeichert;
 }
 
-std::string PruefeZielEingabe(bool ortAktiv, bool punkteAktiv, bool raumAktiv, const std::string& datei) {
+std::string PruefeZielEingabe(bool ortAktiv, bool punkteAktiv, bool raumAktiv, const std::string& datei,
+                              const std::string& ordner) {
     if (!ortAktiv && !punkteAktiv)
         return "Es muß mindestens ein Ziel definiert werden (entweder Standort oder Punkte).";
     if (!raumAktiv) return "";
     if (datei.empty()) return "Sie müssen eine Datei angeben.";
-    switch (NachsehenDatei(datei)) {
+    switch (NachsehenDatei(FindeFolgeraum(datei, ordner))) {
     case DateiStatus::Fehlt: return "Die angegebe Datei wurde nicht gefunden.";
     case DateiStatus::Ungueltig: return "Der Dateiname ist ungültig.";
     case DateiStatus::Vorhanden: break;

@@ -71,8 +71,10 @@ std::string OrdnerDerDatei(const std::string& pfad);
 std::string FindeFolgeraum(const std::string& datei, const std::string& ordner);
 
 // The four checks of the goal dialog's OK, in order. Returns "" when all
-// pass, else the message to show (title "Fehler").
+// pass, else the message to show (title "Fehler"). The file is looked for as
+// the goal's test looks for it (FindeFolgeraum in `ordner`), so a next room
+// stored by a relative name beside its room passes.
 std::string PruefeZielEingabe(bool ortAktiv, bool punkteAktiv, bool raumAktiv,
-                              const std::string& datei);
+                              const std::string& datei, const std::string& ordner);
 
 } // namespace rudo

@@ -3,6 +3,7 @@
 #include "room/Zieleingabe.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "room/Raum.h"
 
@@ -14,10 +15,11 @@ int ImBereich(int64_t wert, int max) {
 }
 } // namespace
 
-Zieleingabe::Zieleingabe(const Raummodell& raum)
+Zieleingabe::Zieleingabe(const Raummodell& raum, std::string raumordner)
     : Check1(raum.ZielOrtAktiv), Check2(raum.ZielPunkteAktiv), Check3(raum.ZielRaumAktiv),
       spalte_(ImBereich(raum.ZielX, SpalteMax)), zeile_(ImBereich(raum.ZielY, SpalteMax)),
-      punkte_(ImBereich(raum.ZielPunkte, PunkteMax)), datei_(raum.ZielRaumDatei) {}
+      punkte_(ImBereich(raum.ZielPunkte, PunkteMax)), datei_(raum.ZielRaumDatei),
+      raumordner_(std::move(raumordner)) {}
 
 void Zieleingabe::SetzeHScroll1(int wert) {
     spalte_ = ImBereich(wert, SpalteMax);
@@ -41,7 +43,7 @@ std::string Zieleingabe::Label1() const {
 std::string Zieleingabe::Label2() const { return std::to_string(punkte_); }
 
 std::string Zieleingabe::Speichern(Raummodell& raum) const {
-    const std::string fehler = PruefeZielEingabe(Check1, Check2, Check3, datei_);
+    const std::string fehler = PruefeZielEingabe(Check1, Check2, Check3, datei_, raumordner_);
     if (!fehler.empty()) return fehler;
     raum.ZielOrtAktiv = Check1;
     raum.ZielPunkteAktiv = Check2;

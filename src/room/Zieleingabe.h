@@ -19,8 +19,10 @@ public:
     static constexpr int PunkteMax = 399;
 
     // Filled from the goal of `raum`. A value outside a bar's range shows as
-    // the nearest value the bar has.
-    explicit Zieleingabe(const Raummodell& raum);
+    // the nearest value the bar has. `raumordner` is where the room's next
+    // room is looked for (Raum::Raumordner), so OK finds a stored relative
+    // name where the run will find it.
+    Zieleingabe(const Raummodell& raum, std::string raumordner);
 
     bool Check1 = false;  // Standort aktiviert
     bool Check2 = false;  // Punkte aktiviert
@@ -62,6 +64,7 @@ private:
     bool zeileBewegt_ = false;
     bool punkteBewegt_ = false;
     std::string datei_;
+    std::string raumordner_;
 };
 
 } // namespace rudo

@@ -209,6 +209,7 @@ TEST_F(Ziel, DialogPruefungen) {
         bool ort, punkte, raum;
         std::string datei;
         std::string meldung;
+        std::string raumordner = "";  // where the room's next room is looked for
     };
     const Fall faelle[] = {
         {true, true, false, "", ""},
@@ -222,10 +223,16 @@ TEST_F(Ziel, DialogPruefungen) {
         {true, false, true, ordner.datei(std::string(300, 'x')), ungueltig},
         {true, false, true, std::string("a\0b", 3), ungueltig},
         {false, true, true, da, ""},
+        // A name stored relative to its room is found where the run finds it,
+        // not in the working folder.
+        {true, false, true, "da.raum", "", ordner.pfad()},
+        {true, false, true, "fehlt.raum", nichtGefunden, ordner.pfad()},
+        {true, false, true, da, "", "/anderswo/"},
+        {true, false, true, "unter/da.raum", "", ordner.pfad()},  // found by its name
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(PruefeZielEingabe(f.ort, f.punkte, f.raum, f.datei), f.meldung)
-            << f.ort << f.punkte << f.raum << " " << f.datei.substr(0, 40);
+        EXPECT_EQ(PruefeZielEingabe(f.ort, f.punkte, f.raum, f.datei, f.raumordner), f.meldung)
+            << f.ort << f.punkte << f.raum << " " << f.datei.substr(0, 40) << " in " << f.raumordner;
 }
 
 } // namespace

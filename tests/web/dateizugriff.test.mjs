@@ -7,7 +7,8 @@
 // none); they record what the page asked and the bytes it wrote.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { neueSeite, ohneDateizugriff, starteBrowser, Quellen } from "./browser.mjs";
 import { Aufgabenordner, bestaetige, ladeAufgabe, ladeUeberDialog, menue, offeneMeldung, warteRuhe } from "./hilfen.mjs";
@@ -179,7 +180,9 @@ describe("with the browser's file pickers", () => {
 // handle the pickers did not hand out during this page's life has lost its
 // permission, as after a reload on a learner's disk; window.erlaubnis is the
 // learner's answer when the page asks (unset: granted), window.ohnePicker
-// makes the save picker fail as a browser's refusal does.
+// makes the save picker fail as a browser's refusal does. A file may lie in
+// a folder (naechsteDatei.ordner, naechstesZiel "ordner/name"), so two files
+// can share a name.
 function echteDateien() {
   const protokoll = { gefragt: [], erlaubnis: [] };
   window.dateizugriff = protokoll;
@@ -191,7 +194,9 @@ function echteDateien() {
     const d = window.naechsteDatei;
     window.naechsteDatei = null;
     if (!d) throw abbruch();
-    const g = await (await ordner()).getFileHandle(d.name, { create: true });
+    const wurzel = await ordner();
+    const platz = d.ordner ? await wurzel.getDirectoryHandle(d.ordner, { create: true }) : wurzel;
+    const g = await platz.getFileHandle(d.name, { create: true });
     const w = await g.createWritable();
     await w.write(new Uint8Array(d.bytes));
     await w.close();
@@ -204,7 +209,10 @@ function echteDateien() {
     const name = window.naechstesZiel;
     window.naechstesZiel = null;
     if (!name) throw abbruch();
-    const g = await (await ordner()).getFileHandle(name, { create: true });
+    let platz = await ordner();
+    const teile = name.split("/");
+    for (const t of teile.slice(0, -1)) platz = await platz.getDirectoryHandle(t, { create: true });
+    const g = await platz.getFileHandle(teile.at(-1), { create: true });
     erlaubt.add(g);
     return g;
   };
@@ -227,10 +235,14 @@ async function neuGeladen(seite) {
   await seite.reload();
   await seite.waitForSelector("body[data-bereit='1']", { timeout: 20000 });
 }
-// The bytes of a file in the browser's own file system, null when there is none.
+// The bytes of a file in the browser's own file system ("ordner/name" for one
+// in a folder), null when there is none.
 const datei = (seite, name) => seite.evaluate(async (n) => {
   try {
-    const g = await (await navigator.storage.getDirectory()).getFileHandle(n);
+    let ordner = await navigator.storage.getDirectory();
+    const teile = n.split("/");
+    for (const t of teile.slice(0, -1)) ordner = await ordner.getDirectoryHandle(t);
+    const g = await ordner.getFileHandle(teile.at(-1));
     return [...new Uint8Array(await (await g.getFile()).arrayBuffer())];
   } catch {
     return null;
@@ -247,7 +259,10 @@ async function bisDatei(seite, name, erwartet) {
     if (jetzt && Buffer.from(jetzt).equals(erwartet)) return;
     await seite.waitForTimeout(50);
   }
-  assert.fail(`${name} holds ${JSON.stringify(await datei(seite, name))}`);
+  const jetzt = await datei(seite, name);
+  const ab = jetzt ? [...erwartet].findIndex((b, i) => b !== jetzt[i]) : -1;
+  assert.fail(jetzt ? `${name} holds ${jetzt.length} bytes, not ${erwartet.length}; they differ from byte ${ab}: ` +
+    JSON.stringify(Buffer.from(jetzt.slice(Math.max(ab, 0), Math.max(ab, 0) + 40)).toString("latin1")) : `${name} is missing`);
 }
 async function download(seite, n) {
   for (let i = 0; i < 100 && seite.downloads.length < n; ++i) await seite.waitForTimeout(50);
@@ -273,6 +288,7 @@ const gemerkteDateien = (seite) => seite.evaluate(async () => {
 });
 
 const Raum = path.join(Aufgabenordner, "09-punkt-ablegen/raum.raum");
+const MeldungSpeichern = "Es ist ein Fehler beim Speichern aufgetreten. Speichern sioe den Raum bitte in einer anderen Datei.";
 const Programm = path.join(Aufgabenordner, "07-tuer-eins/falsch.programm");
 
 describe("over a reload, the files opened stay the page's", () => {
@@ -326,7 +342,13 @@ describe("over a reload, the files opened stay the page's", () => {
     { name: "Programm Neu", datei: Programm, laden: "ProgrammLaden", speichern: "ProgrammSpeichern", menue: "M3",
       tu: (seite) => menue(seite, "M3", "ProgrammNeu"), danach: { gefragt: 1, downloads: 0 } },
     { name: "a task's room", datei: Raum, laden: "RaumLaden", speichern: "RaumSpeichern", menue: "M2",
-      tu: (seite) => ladeAufgabe(seite, "01-erste-schritte") },
+      tu: (seite) => ladeAufgabe(seite, "01-erste-schritte"),
+      // The task's file cannot be written: the message, then the save picker.
+      async nachSpeichern(seite) {
+        assert.equal((await offeneMeldung(seite)).text, MeldungSpeichern);
+        await bestaetige(seite);
+      },
+      danach: { gefragt: 1, downloads: 0 } },
     { name: "Speichern als through the page's own box, the same name", datei: Raum, laden: "RaumLaden",
       speichern: "RaumSpeichern", menue: "M2",
       async tu(seite) {
@@ -353,6 +375,7 @@ describe("over a reload, the files opened stay the page's", () => {
       await neuGeladen(seite);
       assert.deepEqual(await gemerkteDateien(seite), []);
       await menue(seite, fall.menue, fall.speichern);
+      if (fall.nachSpeichern) await fall.nachSpeichern(seite);
       await warteRuhe(seite);
       await seite.waitForTimeout(300);
       if (fall.danach) {
@@ -429,6 +452,200 @@ describe("over a reload, the files opened stay the page's", () => {
     assert.equal(d.name, "raum.raum");
     assert.ok(d.bytes.equals(readFileSync(Raum)));
     assert.deepEqual(await gemerkteDateien(seite), []);
+    assert.deepEqual(seite.fehler, []);
+    await seite.context().close();
+  });
+});
+
+// --- The shipped tasks ---------------------------------------------------------
+// They come with the page, as the installed program's come with it: a
+// learner cannot write into them. Speichern of a task's room says so and
+// goes on as Speichern als, with the task file's name, so what was saved
+// reaches the learner's disk.
+describe("a shipped task's room saved with Speichern", () => {
+  const Aufgabe = readFileSync(path.join(Aufgabenordner, "06-punkte-sammeln/raum.raum"));
+  // The task's bytes with the goal's points (line 1166) set to 7.
+  const zeilen = Aufgabe.toString("latin1").split("\r\n");
+  zeilen[1165] = " 7";
+  const Erwartet = Buffer.from(zeilen.join("\r\n"), "latin1");
+
+  const Faelle = [
+    { name: "with the browser's save picker", vorDemLaden: echteDateien,
+      vorher: (seite) => naechstesZiel(seite, "raum.raum"),
+      async danach(seite) {
+        await bisDatei(seite, "raum.raum", Erwartet);
+        const { gefragt } = await protokoll(seite);
+        assert.deepEqual(gefragt.map((f) => [f.art, f.optionen.suggestedName]), [["speichern", "raum.raum"]]);
+        assert.equal(seite.downloads.length, 0);
+      } },
+    { name: "with the page's own box and a download", vorDemLaden: ohneDateizugriff,
+      vorher: async () => {},
+      async danach(seite) {
+        await seite.waitForSelector("#Speichern[open]");
+        assert.equal(await seite.inputValue("#Dateiname"), "raum.raum");
+        await seite.press("#Dateiname", "Enter");
+        const d = await download(seite, 1);
+        assert.equal(d.name, "raum.raum");
+        assert.ok(d.bytes.equals(Erwartet));
+      } },
+  ];
+  for (const fall of Faelle) {
+    test(`${fall.name}: the message, then the room where the learner says`, async () => {
+      const seite = await seiteMitDateien(fall.vorDemLaden);
+      await ladeAufgabe(seite, "06-punkte-sammeln");
+      await menue(seite, "M1", "UmgebungZiel");
+      await seite.waitForSelector("#ZielDefination[open]");
+      await seite.$eval("#ZielHScroll2", (e) => { e.value = "7"; e.dispatchEvent(new Event("input")); });
+      await seite.click("#ZielCommand2");
+      await seite.waitForSelector("#ZielDefination", { state: "hidden" });
+      await fall.vorher(seite);
+      await menue(seite, "M2", "RaumSpeichern");
+      assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: MeldungSpeichern });
+      await bestaetige(seite);
+      await fall.danach(seite);
+      await warteRuhe(seite);
+      assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/raum.raum"');
+      assert.deepEqual(seite.fehler, []);
+      await seite.context().close();
+    });
+  }
+});
+
+// --- Two files of one name -------------------------------------------------------
+// A room of the tests' own: the empty room with the robot on cell 380 facing
+// up, walls under the cells `waendeUnter` (their LinksRechts bars) and the
+// goal's seven lines.
+function raumDatei({ waendeUnter = [], ziel = ["1", "1", "0", " 0", " 19", " 1", ""] } = {}) {
+  const zeilen = [];
+  for (let n = 0; n < 400; ++n) zeilen.push(n === 380 ? "RUDO" : "");
+  for (let k = 0; k < 380; ++k) zeilen.push(waendeUnter.includes(k) ? "1" : "0");
+  for (let k = 0; k < 380; ++k) zeilen.push("0");
+  zeilen.push(...ziel, " 1", " 0", " 19");
+  return Buffer.from(zeilen.map((z) => z + "\r\n").join(""), "latin1");
+}
+// The room opened: its goal is the cell one step up. The other room: a wall
+// right above the robot. Both are named raum.raum, in folders a/ and b/.
+const Hier = raumDatei({ ziel: ["1", "0", "0", " 0", " 18", " 0", ""] });
+const Dort = raumDatei({ waendeUnter: [360] });
+// `raum` with the goal's next room `datei` on.
+function mitFolgeraum(raum, datei) {
+  const zeilen = raum.toString("latin1").split("\r\n");
+  zeilen[1162] = "1";
+  zeilen[1166] = datei;
+  return Buffer.from(zeilen.join("\r\n"), "latin1");
+}
+
+describe("a file opened under the name of another that is open", () => {
+  let ordner;
+  before(() => {
+    // For the page's own file picker, the two files on the disk.
+    ordner = mkdtempSync(path.join(tmpdir(), "rudo-zwei-"));
+    for (const [o, bytes] of [["a", Hier], ["b", Dort]]) {
+      mkdirSync(path.join(ordner, o));
+      writeFileSync(path.join(ordner, o, "raum.raum"), bytes);
+    }
+  });
+  after(() => rmSync(ordner, { recursive: true, force: true }));
+
+  // The file raum.raum of folder `o` as the picker's answer to `klick`: the
+  // browser's (its bytes `bytes`) or the page's own.
+  async function waehle(seite, mitApi, o, bytes, klick) {
+    if (mitApi) {
+      await seite.evaluate((d) => { window.naechsteDatei = d; }, { name: "raum.raum", ordner: o, bytes: [...bytes] });
+      await klick();
+    } else {
+      const [wahl] = await Promise.all([seite.waitForEvent("filechooser"), klick()]);
+      await wahl.setFiles(path.join(ordner, o, "raum.raum"));
+    }
+  }
+
+  const Faelle = [
+    { name: "another file, through the browser's picker", mitApi: true, ziel: "b", text1: "/Dateien/2/raum.raum" },
+    { name: "the same file again, through the browser's picker", mitApi: true, ziel: "a", text1: "/Dateien/raum.raum" },
+    { name: "another file, through the page's file picker", mitApi: false, ziel: "b", text1: "/Dateien/2/raum.raum" },
+  ];
+  for (const fall of Faelle) {
+    test(`the goal's next room is ${fall.name}: the room's file and the next room keep their bytes`, async () => {
+      const seite = await seiteMitDateien(fall.mitApi ? echteDateien : ohneDateizugriff);
+      await waehle(seite, fall.mitApi, "a", Hier, () => menue(seite, "M2", "RaumLaden"));
+      await warteRuhe(seite);
+      await menue(seite, "M1", "UmgebungZiel");
+      await seite.waitForSelector("#ZielDefination[open]");
+      await seite.check("#ZielCheck3");
+      await waehle(seite, fall.mitApi, fall.ziel, fall.ziel === "a" ? Hier : Dort, () => seite.click("#ZielCommand1"));
+      await seite.waitForFunction(() => document.getElementById("ZielText1").value !== "");
+      const text1 = await seite.inputValue("#ZielText1");
+      await seite.click("#ZielCommand2");
+      await seite.waitForSelector("#ZielDefination", { state: "hidden" });
+
+      await menue(seite, "M2", "RaumSpeichern");
+      const gespeichert = mitFolgeraum(Hier, text1);
+      if (fall.mitApi) {
+        await bisDatei(seite, "a/raum.raum", gespeichert);
+        if (fall.ziel === "b") assert.ok(Buffer.from(await datei(seite, "b/raum.raum")).equals(Dort), "the next room's file as it was");
+        assert.equal(seite.downloads.length, 0);
+      } else {
+        assert.ok((await download(seite, 1)).bytes.equals(gespeichert));
+      }
+      if (fall.ziel === "b") {
+        // After a reload too: the goal reached, the next room is the other
+        // file, whose wall stops the next step.
+        await neuGeladen(seite);
+        await seite.click("#Command5");
+        await seite.click("#nachoben");
+        await warteRuhe(seite);
+        await seite.click("#nachoben");
+        assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: "Rudo ist gegen eine Wand gelaufen." });
+        await bestaetige(seite);
+      }
+      assert.equal(text1, fall.text1);
+      assert.deepEqual(seite.fehler, []);
+      await seite.context().close();
+    });
+  }
+
+  test("Speichern als into another file of the next room's name: the next room keeps its bytes", async () => {
+    const seite = await seiteMitDateien();
+    await waehle(seite, true, "a", Hier, () => menue(seite, "M2", "RaumLaden"));
+    await warteRuhe(seite);
+    await menue(seite, "M1", "UmgebungZiel");
+    await seite.waitForSelector("#ZielDefination[open]");
+    await seite.check("#ZielCheck3");
+    await seite.evaluate((d) => { window.naechsteDatei = d; }, { name: "raum2.raum", ordner: "b", bytes: [...Dort] });
+    await seite.click("#ZielCommand1");
+    await seite.waitForFunction(() => document.getElementById("ZielText1").value === "/Dateien/raum2.raum");
+    await seite.click("#ZielCommand2");
+    await seite.waitForSelector("#ZielDefination", { state: "hidden" });
+    await naechstesZiel(seite, "c/raum2.raum");
+    await menue(seite, "M2", "RaumSpeichernAls");
+    // The file chosen is a new one: no question.
+    await bisDatei(seite, "c/raum2.raum", mitFolgeraum(Hier, "/Dateien/raum2.raum"));
+    await keineBox(seite);
+    assert.ok(Buffer.from(await datei(seite, "b/raum2.raum")).equals(Dort));
+    await seite.click("#Command5");
+    await seite.click("#nachoben");
+    await warteRuhe(seite);
+    await seite.click("#nachoben");
+    assert.deepEqual(await offeneMeldung(seite), { titel: "Fehler", text: "Rudo ist gegen eine Wand gelaufen." });
+    await bestaetige(seite);
+    assert.deepEqual(seite.fehler, []);
+    await seite.context().close();
+  });
+
+  test("a room of that name that fails to load: Speichern still writes into the room's own file", async () => {
+    const seite = await seiteMitDateien();
+    await waehle(seite, true, "a", Hier, () => menue(seite, "M2", "RaumLaden"));
+    await warteRuhe(seite);
+    // Ends before its last line: what was read stays in the room, as on the desktop.
+    const kaputt = Dort.subarray(0, Dort.length - " 19\r\n".length);
+    await waehle(seite, true, "b", kaputt, () => menue(seite, "M2", "RaumLaden"));
+    assert.equal((await offeneMeldung(seite)).text, "Beim Laden der ausgewählten Datei ist ein Fehler aufgetreten.");
+    await bestaetige(seite);
+    assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/raum.raum"');
+    await menue(seite, "M2", "RaumSpeichern");
+    await bisDatei(seite, "a/raum.raum", Dort);
+    assert.ok(Buffer.from(await datei(seite, "b/raum.raum")).equals(kaputt), "the file that failed as it was");
+    assert.equal(seite.downloads.length, 0);
     assert.deepEqual(seite.fehler, []);
     await seite.context().close();
   });

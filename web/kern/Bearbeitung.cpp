@@ -14,6 +14,7 @@
 #include "Seite.h"
 #include "grund/Dateien.h"
 #include "grund/Text1252.h"
+#include "room/Raum.h"
 #include "room/Zieleingabe.h"
 #include "sprites/Bild.h"
 
@@ -57,7 +58,7 @@ emscripten::val Treffer(int x, int y) {
 void ZielOeffnen() {
     Bearbeitung* b = Jetzt();
     if (!b) return;
-    b->ziel.emplace(b->teile.raum.m);
+    b->ziel.emplace(b->teile.raum.m, b->teile.raum.Raumordner);
     b->zielGespeichert = false;
 }
 
@@ -105,6 +106,25 @@ emscripten::val ZielVorschau() {
         a.call<void>("push", b->ziel->VorschauLinks());
         a.call<void>("push", b->ziel->VorschauOben());
     }
+    return a;
+}
+
+// The dialog closed, by OK or not: its file box no longer names a file.
+void ZielSchliessen() {
+    if (Bearbeitung* b = Jetzt()) b->ziel.reset();
+}
+
+// The files the goal names, as the page's file system has them (UTF-8):
+// the next room the room's goal loads, and the file in the open dialog's
+// Text1. The page keeps them as they are while another file is opened.
+emscripten::val ZielDateien() {
+    emscripten::val a = emscripten::val::array();
+    Bearbeitung* b = Jetzt();
+    if (!b) return a;
+    const Raum& raum = b->teile.raum;
+    if (!raum.m.ZielRaumDatei.empty())
+        a.call<void>("push", SystemName(FindeFolgeraum(raum.m.ZielRaumDatei, raum.Raumordner)));
+    if (b->ziel && !b->ziel->Text1().empty()) a.call<void>("push", SystemName(b->ziel->Text1()));
     return a;
 }
 
@@ -160,7 +180,8 @@ EMSCRIPTEN_KEEPALIVE void rudo_ziel_durchsuchen() {
     rudo::seite::Bearbeitung* b = Jetzt();
     if (!b || !b->ziel) return;
     std::string pfad = b->ziel->Text1();
-    if (b->teile.commonDialog1.ShowOpen(pfad)) b->ziel->SetzeText1(pfad);
+    // The dialog may have closed while the picker was open.
+    if (b->teile.commonDialog1.ShowOpen(pfad) && b->ziel) b->ziel->SetzeText1(pfad);
 }
 
 // "OK": stored and closed, or the first failing check's message and the
@@ -203,6 +224,8 @@ EMSCRIPTEN_BINDINGS(rudo_bearbeitung) {
     emscripten::function("zielText", &ZielText);
     emscripten::function("zielVorschau", &ZielVorschau);
     emscripten::function("zielGespeichert", &ZielGespeichert);
+    emscripten::function("zielSchliessen", &ZielSchliessen);
+    emscripten::function("zielDateien", &ZielDateien);
     emscripten::function("bildOeffnen", &BildOeffnen);
     emscripten::function("bildTitel", &BildTitel);
     emscripten::function("bildZelle", &BildZelle);

@@ -63,9 +63,8 @@ EM_ASYNC_JS(char*, js_datei, (int art, int speichern, const char* vorschlag), {
     stringToUTF8(p, ziel, n);
     return ziel;
 });
-EM_JS(void, js_bild, (int links, int oben, int breite, int hoehe), {
-    Module.seite.bild(links, oben, breite, hoehe);
-});
+// The picture changed since the page last fetched it (Raumflaeche::Aenderung).
+EM_JS(void, js_bild, (), { Module.seite.bild(); });
 EM_JS(void, js_label, (int nummer, const char* text), {
     Module.seite.label(nummer, UTF8ToString(text));
 });
@@ -150,8 +149,9 @@ private:
 };
 
 // The room on the page's canvas: the core's picture, cell by cell. The
-// page learns which rectangles changed and fetches the canvas's bytes of
-// all of them at once when it puts the picture on its canvas (Rgba), once
+// changed cells and bars are collected here into one rectangle; the page
+// learns of the first change only, and fetches the canvas's bytes of all
+// of them at once when it puts the picture on its canvas (Aenderung), once
 // a frame however many cells a step redrew.
 class Raumflaeche : public RaumAnsicht, public Punkteanzeige, public Zellmaler {
 public:
@@ -182,12 +182,23 @@ public:
     void ShowTuer2(int index) override { Sprite(index, &bilder_.Tuer2, 1); }
     void ShowNix(int index) override { Sprite(index, nullptr, 1); }
 
-    // The canvas's bytes (R, G, B, A per pixel, the whole picture) with the
-    // rectangle brought up to date; the page asks first for all of it.
-    const uint32_t* Rgba(Bildrechteck r) {
+    // What changed since the page last asked: {links, oben, breite, hoehe,
+    // the canvas's bytes (R, G, B, A per pixel, the whole picture)} with the
+    // rectangle brought up to date; all 0 when nothing changed. The first
+    // change brings the whole picture, the grey crossings too.
+    const int32_t* Aenderung() {
+        aenderung_[0] = aenderung_[1] = aenderung_[2] = aenderung_[3] = aenderung_[4] = 0;
+        if (!geaendert_) return aenderung_;
+        geaendert_ = false;
         const int s = Rasterbild::Seite;
+        if (ganz_) {
+            ganz_ = false;
+            rechteck_ = {0, 0, s, s};
+        }
+        const Bildrechteck& r = rechteck_;
         const int links = std::max(r.links, 0), oben = std::max(r.oben, 0);
         const int rechts = std::min(r.links + r.breite, s), unten = std::min(r.oben + r.hoehe, s);
+        if (rechts <= links || unten <= oben) return aenderung_;
         // Plain loops over the rows: the start runs them before the browser
         // has optimised any code.
         for (int y = oben; y < unten; ++y) {
@@ -198,7 +209,12 @@ public:
                 z[x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
             }
         }
-        return rgba_.get();
+        aenderung_[0] = links;
+        aenderung_[1] = oben;
+        aenderung_[2] = rechts - links;
+        aenderung_[3] = unten - oben;
+        aenderung_[4] = static_cast<int32_t>(reinterpret_cast<uintptr_t>(rgba_.get()));
+        return aenderung_;
     }
 
 private:
@@ -208,11 +224,27 @@ private:
         ZeichneSprite(bild_, index, sprite, richtung);
         Zeige(FeldImBild(index));
     }
-    void Zeige(const Bildrechteck& r) { js_bild(r.links, r.oben, r.breite, r.hoehe); }
+    void Zeige(const Bildrechteck& r) {
+        if (!geaendert_) {
+            geaendert_ = true;
+            rechteck_ = r;
+            js_bild();
+            return;
+        }
+        const int rechts = std::max(rechteck_.links + rechteck_.breite, r.links + r.breite);
+        const int unten = std::max(rechteck_.oben + rechteck_.hoehe, r.oben + r.hoehe);
+        rechteck_.links = std::min(rechteck_.links, r.links);
+        rechteck_.oben = std::min(rechteck_.oben, r.oben);
+        rechteck_.breite = rechts - rechteck_.links;
+        rechteck_.hoehe = unten - rechteck_.oben;
+    }
     const Raummodell& raum_;
     const Raumbilder& bilder_;
     Rasterbild bild_;
     std::unique_ptr<uint32_t[]> rgba_;  // written before the page first reads it
+    bool geaendert_ = false, ganz_ = true;
+    Bildrechteck rechteck_;   // what changed, while geaendert_
+    int32_t aenderung_[5] = {};
 };
 
 // The editor as the parser and the run see it.
@@ -575,9 +607,10 @@ bool Sitzung() { return anwendung && rudo::SaveSitzung("/rudo/", *anwendung); }
 void TextUndStand() {
     if (anwendung) anwendung->SichereTextUndStand();
 }
-// The canvas's bytes of the whole picture, the rectangle brought up to date.
-uintptr_t Bild(int links, int oben, int breite, int hoehe) {
-    return anwendung ? reinterpret_cast<uintptr_t>(anwendung->flaeche().Rgba({links, oben, breite, hoehe})) : 0;
+// What of the picture changed, and the canvas's bytes brought up to date
+// (Raumflaeche::Aenderung); 0 before the start.
+uintptr_t Bild() {
+    return anwendung ? reinterpret_cast<uintptr_t>(anwendung->flaeche().Aenderung()) : 0;
 }
 int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
 std::string Version() { return rudo::RudoVersion; }

@@ -28,12 +28,26 @@ export function merke(pfad, griff) {
 }
 export const griff = (pfad) => griffe.get(pfad) || null;
 
+// Whether the file on the disk `g` is the one `pfad` belongs to: known only
+// where both have a handle (one kept over a reload too) and the browser
+// says they name the same file.
+export async function gleicheDatei(pfad, g) {
+  await gelesen;
+  const da = griffe.get(pfad);
+  if (!g || !da || typeof g.isSameEntry !== "function") return false;
+  try {
+    return await g.isSameEntry(da);
+  } catch {
+    return false;
+  }
+}
+
 // --- Kept over a reload --------------------------------------------------------
 // Path -> handle as the browser's store holds them; `aktuell` names the
-// paths whose handles are kept (the current room and program, the sprites),
-// set once this page is the one RUDO of the browser (a second tab never
-// writes). Only these are kept, so a handle in the store never names
-// another file than the one the page shows.
+// paths whose handles are kept (the current room and program, the goal's
+// next room, the sprites), set once this page is the one RUDO of the
+// browser (a second tab never writes). Only these are kept, so a handle in
+// the store never names another file than the one the page shows.
 const behalten = new Map();
 let aktuell = null;
 let gelesen = null;  // the kept handles read (a promise)

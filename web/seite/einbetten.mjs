@@ -4,8 +4,9 @@
 // file://, which may start a worker only from a blob and may fetch no file:
 //   node einbetten.mjs ZIEL NAME TEIL.js ...          ->  var NAME = "...";  (scripts joined)
 //   node einbetten.mjs --base64 ZIEL NAME DATEI.wasm  ->  var NAME = "...";  (the bytes in base64)
-// and a script into a page, in the place of its <script src="NAME">:
-//   node einbetten.mjs --seite ZIEL SEITE.html NAME SKRIPT.js
+// and scripts and style sheets into a page, each in the place of its
+// <script src="NAME"></script> or <link rel="stylesheet" href="NAME">:
+//   node einbetten.mjs --seite ZIEL SEITE.html NAME DATEI [NAME DATEI ...]
 // and the files of a folder, each as its bytes in base64 by its path in it:
 //   node einbetten.mjs --ordner ZIEL NAME ORDNER      ->  var NAME = {"a/b.txt": "...", ...};
 // and the offline keeper with the version of the page's files it keeps
@@ -28,11 +29,21 @@ if (argumente[0] === "--fassung") {
   process.exit(0);
 }
 if (argumente[0] === "--seite") {
-  const [, ziel, seite, name, skript] = argumente;
-  const html = readFileSync(seite, "utf8"), marke = `<script src="${name}"></script>`;
-  if (!html.includes(marke)) throw new Error(`${path.basename(seite)} lädt ${name} nicht`);
-  const text = readFileSync(skript, "utf8").replace(/<\/script/gi, "<\\/script");
-  writeFileSync(ziel, html.replace(marke, () => `<script>\n${text.trimEnd()}\n</script>`));
+  const [, ziel, seite, ...paare] = argumente;
+  let html = readFileSync(seite, "utf8");
+  for (let i = 0; i + 1 < paare.length; i += 2) {
+    const [name, datei] = [paare[i], paare[i + 1]], stil = name.endsWith(".css");
+    const marke = stil ? `<link rel="stylesheet" href="${name}">` : `<script src="${name}"></script>`;
+    if (!html.includes(marke)) throw new Error(`${path.basename(seite)} lädt ${name} nicht`);
+    const text = readFileSync(datei, "utf8").trimEnd();
+    // The text must not end its element early: a script's "</script" is
+    // escaped; a style sheet has no escape for it.
+    if (stil && /<\/style/i.test(text)) throw new Error(`${name} enthält </style`);
+    const element = stil ? "style" : "script";
+    const sicher = stil ? text : text.replace(/<\/script/gi, "<\\/script");
+    html = html.replace(marke, () => `<${element}>\n${sicher}\n</${element}>`);
+  }
+  writeFileSync(ziel, html);
   process.exit(0);
 }
 const kopf = ["FileCopyrightText: 2026 Die RUDO-Entwickler", "License-Identifier: GPL-3.0-or-later"].map((z) => `// SPDX-${z}\n`).join("");

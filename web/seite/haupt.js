@@ -12,18 +12,20 @@ import * as speicher from "./speicher.js";
 import * as zugriff from "./dateizugriff.js";
 import { verbinde as verbindeBearbeitung } from "./bearbeiten.js";
 import { herunterladen } from "./herunterladen.js";
+import * as ablage from "./dateiablage.js";
 
 performance.mark("rudo-skript");
 const $ = (id) => document.getElementById(id);
 const MeldungZweiteInstanz = "Das Programm kann nicht mehrmals gestartet werden.";
-const Ordner = "/rudo/", Dateien = "/Dateien/", Aufgaben = "/Aufgaben/";
+const Ordner = "/rudo/", Dateien = ablage.Dateien, Aufgaben = "/Aufgaben/";
 
 let kern = null;
 let beschaeftigt = false;  // a call into the core is under way (perhaps waiting for a box)
 let takt = null, taktNummer = 0;
 let modusBits = 0;
-let bildDaten = null, ganzesBild = true;
+let bildDaten = null;
 const geoeffnet = new Set();  // files the picker put into the file system during a call
+let offenBeimRuf = new Set();  // the files open when the call began
 const leinwand = $("Feld").getContext("2d");
 
 // --- What the core asks of the page -----------------------------------------
@@ -31,22 +33,13 @@ const seite = {
   zeige(text, titel, feld) { wartend(); zeigeBild(); return zeige(text, titel, feld); },
   frage(text, titel, feld) { wartend(); zeigeBild(); return frage(text, titel, feld); },
   datei: (art, speichern, vorschlag) => (speichern ? speichernUnter(art, vorschlag) : oeffneDatei(art)),
-  // A changed rectangle of the core's picture: collected, and put on the
-  // canvas before the browser paints, before a box opens and after each call.
-  bild(links, oben, breite, hoehe) {
-    if (ganzesBild) {
-      // The first drawing brings the whole picture, the grey crossings too.
-      ganzesBild = false;
-      [links, oben, breite, hoehe] = [0, 0, 476, 476];
-    }
+  // The core's picture changed (the core collects what changed until the
+  // page fetches it): put on the canvas before the browser paints, before a
+  // box opens and after each call.
+  bild() {
     if (!geaendert) {
-      geaendert = { links, oben, rechts: links + breite, unten: oben + hoehe };
+      geaendert = true;
       requestAnimationFrame(zeigeBild);
-    } else {
-      geaendert.links = Math.min(geaendert.links, links);
-      geaendert.oben = Math.min(geaendert.oben, oben);
-      geaendert.rechts = Math.max(geaendert.rechts, links + breite);
-      geaendert.unten = Math.max(geaendert.unten, oben + hoehe);
     }
   },
   label(nummer, text) { $("Label" + nummer).textContent = text; },
@@ -88,15 +81,19 @@ const seite = {
   paletteLabel(text) { $("PaletteLabel1").textContent = text; },
 };
 
-let geaendert = null;
+let geaendert = false;
 function zeigeBild() {
   if (!geaendert) return;
-  const g = geaendert;
-  geaendert = null;
-  const adresse = kern.bild(g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
+  geaendert = false;
+  // {links, oben, breite, hoehe, the canvas's bytes}
+  const p = kern.bild();
+  if (!p) return;
+  const h = kern.HEAP32, a = p >> 2;
+  const [links, oben, breite, hoehe, adresse] = [h[a], h[a + 1], h[a + 2], h[a + 3], h[a + 4] >>> 0];
+  if (!adresse) return;
   if (!bildDaten || bildDaten.data.buffer !== kern.HEAPU8.buffer || bildDaten.data.byteOffset !== adresse)
     bildDaten = new ImageData(new Uint8ClampedArray(kern.HEAPU8.buffer, adresse, 476 * 476 * 4), 476, 476);
-  leinwand.putImageData(bildDaten, 0, 0, g.links, g.oben, g.rechts - g.links, g.unten - g.oben);
+  leinwand.putImageData(bildDaten, 0, 0, links, oben, breite, hoehe);
 }
 
 // The core, the last state and the lock of one RUDO per browser are sought
@@ -118,6 +115,8 @@ async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   if (name !== "rudo_takt") wartend();
   // The start's own files are kept once the room is drawn (starte).
   const vorher = name === "rudo_takt" || name === "rudo_starten" ? null : dateistand();
+  // Asked of the core now: while it waits for a picker nothing calls into it.
+  if (vorher) offenBeimRuf = offeneDateien();
   geoeffnet.clear();
   try {
     ergebnis = await kern.ccall(name, rueckgabe, typen, werte, { async: true });
@@ -149,10 +148,12 @@ const knopf = (n) => rufe("rudo_knopf", ["number"], [n]);
 // The learner's files of the page and when each was last written.
 function dateistand() {
   const stand = new Map();
-  for (const name of kern.FS.readdir(Dateien))
-    if (/\.(raum|programm)$/i.test(name)) stand.set(name, kern.FS.stat(Dateien + name).mtime.getTime());
+  for (const [pfad, st] of ablage.alle(kern.FS)) stand.set(pfad, st.mtime.getTime());
   return stand;
 }
+
+// The files that are open: the current room's and program's, the goal's next room.
+const offeneDateien = () => new Set([kern.raumDatei(), kern.programmDatei(), ...kern.zielDateien()].filter(Boolean));
 
 // Files the core wrote during the call (Speichern, Speichern als) go to
 // the learner byte for byte: into the file on the disk they belong to, or
@@ -160,11 +161,10 @@ function dateistand() {
 function nachBefehl(vorher) {
   const ziel = neuesZiel;
   neuesZiel = null;
-  for (const [name, zeit] of dateistand()) {
-    const pfad = Dateien + name;
-    if (geoeffnet.has(pfad) || vorher.get(name) === zeit) continue;
+  for (const [pfad, zeit] of dateistand()) {
+    if (geoeffnet.has(pfad) || vorher.get(pfad) === zeit) continue;
     if (ziel && ziel.pfad === pfad) zugriff.merke(pfad, ziel.griff);
-    zugriff.schreibe(pfad, name, kern.FS.readFile(pfad));
+    zugriff.schreibe(pfad, pfad.slice(pfad.lastIndexOf("/") + 1), kern.FS.readFile(pfad));
   }
   zugriff.halte();
   sichern();
@@ -183,8 +183,7 @@ function sichern(ende = false) {
   for (const n of speicher.Letzte) {
     try { dateien[n] = kern.FS.readFile(Ordner + n); } catch { /* not written yet */ }
   }
-  for (const n of kern.FS.readdir(Dateien))
-    if (/\.(raum|programm)$/i.test(n)) dateien["Dateien/" + n] = kern.FS.readFile(Dateien + n);
+  for (const [pfad] of ablage.alle(kern.FS)) dateien[ablage.alsName(pfad)] = kern.FS.readFile(pfad);
   return speicher.schreibe(dateien).catch(() => {});
 }
 
@@ -224,10 +223,12 @@ async function oeffneDatei(art) {
   });
 }
 
-// `griff`: the file on the disk, where the browser tells it.
+// `griff`: the file on the disk, where the browser tells it. Another file
+// that is open keeps its bytes and its file on the disk (dateiablage.js).
 async function insDateisystem(datei, griff = null) {
-  const pfad = Dateien + datei.name.replace(/\//g, "_");
-  kern.FS.writeFile(pfad, new Uint8Array(await datei.arrayBuffer()));
+  const bytes = new Uint8Array(await datei.arrayBuffer());
+  const pfad = await ablage.platz(kern.FS, datei.name, griff, beschaeftigt ? offenBeimRuf : offeneDateien());
+  kern.FS.writeFile(pfad, bytes);
   zugriff.merke(pfad, griff);
   geoeffnet.add(pfad);
   return pfad;
@@ -246,7 +247,15 @@ async function speichernUnter(art, vorschlag) {
     name = await frageDateiname(bisher);
     if (!name) return null;
   }
-  const pfad = Dateien + name.replace(/\//g, "_") + (name.includes(".") ? "" : endung);
+  name += name.includes(".") ? "" : endung;
+  let pfad = Dateien + name.replace(/\//g, "_");
+  if (griff) {
+    // Another open file of that name is written only when it is the file
+    // chosen; the current file of this kind is the one being saved.
+    const offen = new Set(offenBeimRuf);
+    offen.delete(vorschlag);
+    pfad = await ablage.platz(kern.FS, name, griff, offen);
+  }
   // Saved as a download, the file has no place on the disk any more.
   neuesZiel = { pfad, griff };
   return pfad;
@@ -469,7 +478,8 @@ async function starte() {
   speicher.gelesen(gespeichert);
   kern.FS.mkdir(Dateien);
   for (const [name, bytes] of Object.entries(gespeichert)) {
-    if (name.startsWith("Dateien/")) kern.FS.writeFile(Dateien + name.slice(8).replace(/\//g, "_"), bytes);
+    const pfad = ablage.ausName(name);
+    if (pfad) ablage.zurueck(kern.FS, pfad, bytes);
     else if (speicher.Letzte.includes(name)) kern.FS.writeFile(Ordner + name, bytes);
   }
   performance.mark("rudo-letzter-stand");
@@ -487,8 +497,9 @@ async function starte() {
   });
   sichern();
   // The files on the disk kept with the last state: the current room's,
-  // program's and sprites'.
-  zugriff.wieder(() => [kern.raumDatei(), kern.programmDatei(), ...[0, 1, 2, 3].map((n) => kern.bildDatei(n))]);
+  // program's, the goal's next room and the sprites'.
+  zugriff.wieder(() => [kern.raumDatei(), kern.programmDatei(), ...kern.zielDateien(),
+    ...[0, 1, 2, 3].map((n) => kern.bildDatei(n))]);
   verbindeBearbeitung({ kern, rufe, frei: () => !beschaeftigt, speichereBild, sichern });
   await Promise.all([ladeAufgaben(), ladeEditor()]);
   performance.mark("rudo-editor");
@@ -514,6 +525,7 @@ async function ladeAufgaben() {
       kern.FS.mkdirTree(pfad.slice(0, pfad.lastIndexOf("/")));
       kern.FS.writeFile(pfad, inhalt);
     }
+    nurLesbar(Aufgaben);
   } catch (e) {
     // A folder copied in part: the page works on without its tasks.
     console.error("RUDO: ohne die Aufgaben", e);
@@ -522,6 +534,20 @@ async function ladeAufgaben() {
   aufgabenMenue();
   const aufgabe = localStorage.getItem("rudo-aufgabe");
   if (aufgabe) zeigeAufgabe(aufgabe);
+}
+
+// The tasks come with the page as the installed program's come with it, in
+// a folder the learner cannot write into: Speichern of a task's room fails
+// there as it does on the desktop, and the core says so and asks where
+// (Speichern als), so that what is saved reaches the learner's disk.
+function nurLesbar(ordner) {
+  for (const n of kern.FS.readdir(ordner)) {
+    if (n === "." || n === "..") continue;
+    const p = ordner + n;
+    if (kern.FS.isDir(kern.FS.stat(p).mode)) nurLesbar(p + "/");
+    else kern.FS.chmod(p, 0o444);
+  }
+  kern.FS.chmod(ordner, 0o555);
 }
 
 // The code editor after the room's first frame; it takes over the text

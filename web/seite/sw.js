@@ -10,11 +10,23 @@
 // drops the old ones. The open page goes on with the files it started with.
 const Fassung = "entwicklung";
 const Ablage = "rudo-" + Fassung;
-const Dateien = ["./", "index.html", "rudo.css", "rudo.js", "rudo-editor.js", "rudo-kern.js", "rudo-kern.wasm", "rudo-aufgaben.js", "rudo.svg", "manifest.webmanifest",
-  "hilfe/hilfe.html", "hilfe/index.html", "bearbeiten.css",
+const Dateien = ["./", "index.html", "rudo.js", "rudo-editor.js", "rudo-kern.js", "rudo-kern.wasm", "rudo-aufgaben.js", "rudo.svg", "manifest.webmanifest",
+  "hilfe/hilfe.html", "hilfe/index.html",
   "klasse.html", "klasse.css", "klasse.js", "klasse-arbeit.js"];
 
+// Where the browser can, it answers the kept files from the kept ones itself,
+// without starting this script first (the script's start would hold up
+// every file of the page's load).
+const Muster = (pfad) => new URL(pfad, self.registration.scope).pathname.replace(/[:*?+(){}\\]/g, "\\$&");
 self.addEventListener("install", (e) => {
+  try {
+    if (e.addRoutes) {
+      e.addRoutes(Dateien.map((d) => ({
+        condition: { urlPattern: new URLPattern({ pathname: Muster(d), search: "" }), requestMethod: "get" },
+        source: { cacheName: Ablage },
+      }))).catch(() => {});
+    }
+  } catch { /* the fetch handler below answers all */ }
   e.waitUntil(caches.open(Ablage)
     .then((c) => c.addAll(Dateien.map((d) => new Request(d, { cache: "reload", credentials: "same-origin" }))))
     .then(() => self.skipWaiting()));

@@ -24,7 +24,11 @@ function verdrahte() {
     if (k().zielGespeichert()) d.close();
   });
   $("ZielCommand3").addEventListener("click", () => d.close());
-  d.addEventListener("close", () => { offen = false; });
+  d.addEventListener("close", () => {
+    offen = false;
+    // (Closed during a call of its own, it is forgotten at the next opening.)
+    if (seite.frei()) seite.kern.zielSchliessen();
+  });
 }
 
 let offen = false;

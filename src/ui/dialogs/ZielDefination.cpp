@@ -52,10 +52,11 @@ void Zielvorschau::paintEvent(QPaintEvent*) {
 }
 
 ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
-                               Dateidialog& commonDialog1, QWidget* parent)
+                               Dateidialog& commonDialog1, QWidget* parent,
+                               const std::string& raumordner)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      raum_(raum), meldungen_(meldungen), commonDialog1_(commonDialog1), eingabe_(raum) {
+      raum_(raum), meldungen_(meldungen), commonDialog1_(commonDialog1), eingabe_(raum, raumordner) {
     setObjectName(QStringLiteral("ZielDefination"));
     setWindowTitle(QStringLiteral("Ziel definieren"));
     setModal(true);

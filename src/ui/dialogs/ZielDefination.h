@@ -37,8 +37,9 @@ class ZielDefination : public QDialog {
 public:
     // `commonDialog1` is the next-room file dialog (filter "RUDO-Raum (*.raum)",
     // default extension "raum"); messages go to `meldungen`.
+    // `raumordner`: where the room's next room is looked for (Raum::Raumordner).
     ZielDefination(Raummodell& raum, Meldungen& meldungen, Dateidialog& commonDialog1,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, const std::string& raumordner = {});
 
     // The dialog's own client size; every control lies inside it.
     static constexpr int Breite = 314;

@@ -449,7 +449,8 @@ bool Anwendung::LaufOrt(QRect& fenster, QRect& rudo) const {
 
 void Anwendung::ZielDefinieren() {
     const auto zeige = [this] {
-        ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get());
+        ZielDefination dialog(hauptform_->raum().m, meldungen_, *commonDialog1_, hauptform_.get(),
+                              hauptform_->raum().Raumordner);
         dialog.exec();
     };
     // In edit mode a changed goal is a step to undo like a click.
