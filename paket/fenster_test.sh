@@ -7,7 +7,7 @@
 # manager and the docks read it (WM_CLASS against StartupWMClass,
 # _KDE_NET_WM_DESKTOP_FILE and _GTK_APPLICATION_ID against the entry's id),
 # and carries RUDO's icon in every installed size, pixel for pixel the
-# installed PNG.
+# installed PNG; so does a copy of the program in a folder of its own.
 set -uo pipefail
 . "$(dirname "$0")/../tests/e2e/hilfen.sh"
 BAU=$(readlink -f "$1")
@@ -74,5 +74,20 @@ for paar in "Hauptfenster:$HAUPT" "Programmfenster:$PROG" "Bedienungsschaltfläc
   pruefe "$name: the icon in every installed size ($groessen)" test "$groessen" = "16 22 32 48 64 128 "
   pruefe "$name: the 32 x 32 icon is the installed PNG" vergleiche_symbol "$w"
 done
+kill "$RUDO" 2>/dev/null; warte_ende "$RUDO"; RUDO=""
+
+# The program copied into a folder of its own (a USB stick) on a machine
+# where it is installed: no icons beside it, so its windows take the
+# installed ones from the data folders' hicolor theme.
+KOPIE=$ARBEIT/stick
+mkdir -p "$KOPIE" && cp "$P/bin/rudo" "$KOPIE/" && cp "$P"/share/rudo/*.Dat "$KOPIE/" 2>/dev/null
+(cd "$KOPIE" && exec ./rudo) & RUDO=$!
+HAUPT=$(warte_fenster 'RUDO - .*')
+pruefe "the copied program opens its main window" test -n "$HAUPT"
+if [ -n "$HAUPT" ]; then
+  groessen=$(xprop -id "$HAUPT" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | sort -n | tr '\n' ' ')
+  pruefe "copied: the installed icon in every size ($groessen)" test "$groessen" = "16 22 32 48 64 128 "
+  pruefe "copied: the 32 x 32 icon is the installed PNG" vergleiche_symbol "$HAUPT"
+fi
 kill "$RUDO" 2>/dev/null; warte_ende "$RUDO"; RUDO=""
 exit $FEHLER

@@ -11,7 +11,9 @@
 #    same size with a menu bar (bench/fenster/leeres_fenster): the time from
 #    exec to the mapped main window and the peak memory (VmHWM) 2 s later;
 #    medians and their ratios. RUDO restores the 1000-line program; its
-#    memory on a first start without any last state is printed besides.
+#    memory on a first start without any last state is printed besides, and
+#    the time until all of its windows (main window, program window, panel)
+#    are mapped and painted.
 # Beside the run, the bare window repaints one cell per tick (--takt), its
 # pixels sent to the X server the way RUDO sends them: the floor of a step on
 # this machine, printed with the ratio to it. Beneath it, a process that only
@@ -171,12 +173,14 @@ fi
 
 # --- Start-up and memory, alternating ------------------------------------------
 : > "$ARBEIT/rudo.txt"; : > "$ARBEIT/leer.txt"
-starte() {  # name folder program title: one start, its time and its VmHWM
-  local pid ms
-  read -r pid ms < <(cd "$2" && "$UHR" "$4" "./$3") || { echo "$3 did not map"; exit 1; }
+# name folder program title windows: one start, its time to the mapped main
+# window, its VmHWM, and its time until all its windows are mapped and painted.
+starte() {
+  local pid ms alle
+  read -r pid ms alle < <(cd "$2" && "$UHR" --alle "$5" "$4" "./$3") || { echo "$3 did not map"; exit 1; }
   PIDS+=("$pid")
   sleep 2
-  echo "$ms $(hwm "$pid")" >> "$ARBEIT/$1.txt"
+  echo "$ms $(hwm "$pid") $alle" >> "$ARBEIT/$1.txt"
   kill "$pid"; warte_ende "$pid"
 }
 # A new user's first start besides: the sprites only, no last state.
@@ -184,16 +188,18 @@ frisch() { local d; d=$(ordner "$1"); rm -f "$d/LastProgramm.Dat" "$d/Last.Dat";
 : > "$ARBEIT/frisch.txt"
 for i in $(seq 7); do
   if [ $((i % 2)) -eq 1 ]; then
-    starte rudo "$(ordner "r$i")" rudo 'RUDO - '; starte leer "$(ordner "l$i")" leeres_fenster 'Leeres Fenster'
+    starte rudo "$(ordner "r$i")" rudo 'RUDO - ' 3; starte leer "$(ordner "l$i")" leeres_fenster 'Leeres Fenster' 1
   else
-    starte leer "$(ordner "l$i")" leeres_fenster 'Leeres Fenster'; starte rudo "$(ordner "r$i")" rudo 'RUDO - '
+    starte leer "$(ordner "l$i")" leeres_fenster 'Leeres Fenster' 1; starte rudo "$(ordner "r$i")" rudo 'RUDO - ' 3
   fi
-  starte frisch "$(frisch "f$i")" rudo 'RUDO - '
+  starte frisch "$(frisch "f$i")" rudo 'RUDO - ' 3
 done
 RS=$(cut -d' ' -f1 "$ARBEIT/rudo.txt" | median); LS=$(cut -d' ' -f1 "$ARBEIT/leer.txt" | median)
 RM=$(cut -d' ' -f2 "$ARBEIT/rudo.txt" | median); LM=$(cut -d' ' -f2 "$ARBEIT/leer.txt" | median)
 FM=$(cut -d' ' -f2 "$ARBEIT/frisch.txt" | median)
-awk -v rs="$RS" -v ls="$LS" -v rm="$RM" -v lm="$LM" -v fm="$FM" 'BEGIN {
+RA=$(cut -d' ' -f3 "$ARBEIT/rudo.txt" | median); LA=$(cut -d' ' -f3 "$ARBEIT/leer.txt" | median)
+awk -v rs="$RS" -v ls="$LS" -v rm="$RM" -v lm="$LM" -v fm="$FM" -v ra="$RA" -v la="$LA" 'BEGIN {
   printf "Start bis zum Hauptfenster (Median aus 7): %.1f ms, leeres Fenster %.1f ms, Verhältnis %.3f (Ziel <= 1.15)\n", rs, ls, rs / ls
+  printf "  bis alle Fenster gezeigt und gezeichnet sind: RUDO (3 Fenster) %.1f ms, leeres Fenster %.1f ms\n", ra, la
   printf "Spitzenspeicher nach dem Start (VmHWM, Median): %.1f MB, leeres Fenster %.1f MB, Verhältnis %.3f (Ziel <= 1.15)\n", rm / 1024, lm / 1024, rm / lm
   printf "  beim ersten Start ohne letzten Stand: %.1f MB, Verhältnis %.3f\n", fm / 1024, fm / lm }'

@@ -7,7 +7,7 @@ BAU_PAKETE=(cmake g++ ninja-build
             libpng-dev nlohmann-json3-dev fonts-dejavu-core)
 # What the tests, benchmarks, fuzzing and packaging add (scripts/setup.sh,
 # scripts/test.sh; esbuild for the Debian build of the browser page):
-TEST_PAKETE=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+TEST_PAKETE=(googletest libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
              xvfb xdotool imagemagick x11-utils openbox
              clang libclang-rt-14-dev
              python3 chromium time

@@ -132,15 +132,10 @@ bool VerschiebeSichtbar(QWidget& fenster, int x, int y) {
     return false;
 }
 
-void KleineFensterart(QWidget& fenster, const QString& weitereRegeln) {
+void KleineFensterart(QWidget& fenster) {
     QFont schrift = fenster.font();
     schrift.setPixelSize(11);
     fenster.setFont(schrift);
-    fenster.setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: "
-                       "top left; left: 6px; padding: 0 2px; }") +
-        weitereRegeln);
 }
 
 } // namespace rudo

@@ -64,7 +64,8 @@ void RahmenNichtAbwarten(QWidget& fenster);
 bool VerschiebeSichtbar(QWidget& fenster, int x, int y);
 
 // The controls of the panel and the dialogs are laid out for 17-pixel rows:
-// an 11-pixel font, and frames whose caption stands on the border line.
-void KleineFensterart(QWidget& fenster, const QString& weitereRegeln = QString());
+// an 11-pixel font, set on the window before its controls are made; their
+// frames are Rahmen, whose caption stands on the border line.
+void KleineFensterart(QWidget& fenster);
 
 } // namespace rudo

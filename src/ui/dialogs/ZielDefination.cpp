@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/ZielDefination.h"
 #include "ui/common/Fenster.h"
+#include "ui/common/Rahmen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,7 +63,7 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
     KleineFensterart(*this);
     setFixedSize(Breite, Hoehe);
 
-    frame1_ = Control<QGroupBox>(this, "Frame1", 8, 8, 113, 169);
+    frame1_ = Control<Rahmen>(this, "Frame1", 8, 8, 113, 169);
     frame1_->setTitle(QStringLiteral("Standort"));
     check1_ = Control<QCheckBox>(frame1_, "Check1", 8, 16, 97, 17);
     check1_->setText(QStringLiteral("aktiviert"));
@@ -72,7 +73,7 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
     label1_ = Control<QLabel>(frame1_, "Label1", 8, 144, 97, 17);
     label1_->setAlignment(Qt::AlignCenter);
 
-    frame2_ = Control<QGroupBox>(this, "Frame2", 128, 16, 185, 65);
+    frame2_ = Control<Rahmen>(this, "Frame2", 128, 16, 185, 65);
     frame2_->setTitle(QStringLiteral("Punkte"));
     check2_ = Control<QCheckBox>(frame2_, "Check2", 8, 16, 81, 17);
     check2_->setText(QStringLiteral("aktiviert"));
@@ -83,7 +84,7 @@ ZielDefination::ZielDefination(Raummodell& raum, Meldungen& meldungen,
     hScroll2_ = Schieber(frame2_, "HScroll2", Qt::Horizontal, 399, 8, 40, 169, 17);
     hScroll2_->setValue(1);
 
-    frame3_ = Control<QGroupBox>(this, "Frame3", 128, 96, 185, 81);
+    frame3_ = Control<Rahmen>(this, "Frame3", 128, 96, 185, 81);
     frame3_->setTitle(QStringLiteral("neuer Raum bei Ziel"));
     check3_ = Control<QCheckBox>(frame3_, "Check3", 8, 16, 169, 17);
     check3_->setText(QStringLiteral("aktiviert"));

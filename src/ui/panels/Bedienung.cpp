@@ -17,6 +17,7 @@
 
 #include "ui/common/Bildtakt.h"
 #include "ui/common/Fenster.h"
+#include "ui/common/Rahmen.h"
 #include "ui/common/Text.h"
 
 namespace rudo {
@@ -64,7 +65,7 @@ Bedienung::Bedienung(Meldungen& meldungen, FensterPositionen& positionen, std::s
       meldungen_(meldungen), positionen_(positionen), pfad_(std::move(pfad)) {
     setObjectName(QStringLiteral("Bedienung"));
     setWindowTitle(QStringLiteral("Bedienungsschaltfläche"));
-    KleineFensterart(*this, QStringLiteral("QPushButton { padding: 0px; }"));
+    KleineFensterart(*this);
     setFixedSize(Breite, Hoehe);
 
     nachoben_ = Pfeilknopf("nachoben", 1, 48, 8);
@@ -97,7 +98,7 @@ Bedienung::Bedienung(Meldungen& meldungen, FensterPositionen& positionen, std::s
         &Interpreter::Command7, &Interpreter::Command8};
     for (int i = 0; i < 8; ++i) Klick(command_[i], befehle[i]);
 
-    frame1_ = Control<QGroupBox>(this, "Frame1", 8, 176, 233, 41);
+    frame1_ = Control<Rahmen>(this, "Frame1", 8, 176, 233, 41);
     frame1_->setTitle(QStringLiteral("Geschwindigkeit"));
     hScroll1_ = Control<QScrollBar>(frame1_, "HScroll1", 8, 16, 169, 17);
     hScroll1_->setOrientation(Qt::Horizontal);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
@@ -90,16 +91,26 @@ int Auskunft(int argc, char** argv) {
 }
 
 // RUDO's robot for every window: the icons installed beside the program
-// (PREFIX/bin/rudo, PREFIX/share/icons/hicolor), else those of the icon
-// theme, which finds them under /usr and /usr/local.
+// (PREFIX/bin/rudo, PREFIX/share/icons/hicolor), else those installed in
+// the hicolor theme's folders of the data folders ($XDG_DATA_HOME,
+// $XDG_DATA_DIRS: /usr and /usr/local), where a copied program finds the
+// installed package's. Looked up by name rather than with
+// QIcon::fromTheme, which reads the whole theme's index first: a few
+// milliseconds before the first window, and memory kept for the theme.
 QIcon RudoSymbol() {
-    const QString hicolor = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/icons/hicolor/");
-    QIcon symbol;
-    for (const char* groesse : {"16x16", "22x22", "32x32", "48x48", "64x64", "128x128"}) {
-        const QString datei = hicolor + QLatin1String(groesse) + QStringLiteral("/apps/rudo.png");
-        if (QFileInfo::exists(datei)) symbol.addFile(datei);
+    const char* const groessen[] = {"16x16", "22x22", "32x32", "48x48", "64x64", "128x128"};
+    const QString daneben = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/");
+    for (const bool beiDemProgramm : {true, false}) {
+        QIcon symbol;
+        for (const char* groesse : groessen) {
+            const QString name = QStringLiteral("icons/hicolor/") + QLatin1String(groesse) + QStringLiteral("/apps/rudo.png");
+            const QString datei = beiDemProgramm ? daneben + name
+                                                 : QStandardPaths::locate(QStandardPaths::GenericDataLocation, name);
+            if (!datei.isEmpty() && QFileInfo::exists(datei)) symbol.addFile(datei);
+        }
+        if (!symbol.isNull()) return symbol;
     }
-    return symbol.isNull() ? QIcon::fromTheme(QStringLiteral("rudo")) : symbol;
+    return QIcon();
 }
 
 const char* const DesktopId = "de.rudo.rudo";
@@ -111,13 +122,16 @@ const char* const DesktopId = "de.rudo.rudo";
 class DesktopEintragSetzen : public QObject {
 public:
     explicit DesktopEintragSetzen(xcb_connection_t* c) : c_(c) {
-        for (auto& [name, atom] : {std::pair<const char*, xcb_atom_t*>{"_KDE_NET_WM_DESKTOP_FILE", &kde_},
-                                   {"_GTK_APPLICATION_ID", &gtk_}, {"UTF8_STRING", &utf8_}}) {
+        const std::pair<const char*, xcb_atom_t*> atome[] = {
+            {"_KDE_NET_WM_DESKTOP_FILE", &kde_}, {"_GTK_APPLICATION_ID", &gtk_}, {"UTF8_STRING", &utf8_}};
+        // All three asked for at once: one wait for the X server, not three.
+        xcb_intern_atom_cookie_t fragen[3];
+        for (std::size_t i = 0; i < 3; ++i)
+            fragen[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(atome[i].first)), atome[i].first);
+        for (std::size_t i = 0; i < 3; ++i) {
             std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> antwort(
-                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name),
-                                      nullptr),
-                &std::free);
-            *atom = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+                xcb_intern_atom_reply(c, fragen[i], nullptr), &std::free);
+            *atome[i].second = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
         }
     }
 
@@ -179,7 +193,6 @@ Anwendung::Anwendung(Modul& modul, Meldungen& meldungen, Dateidialog* cdRaum,
       commonDialog1_(commonDialog1 ? commonDialog1 : eigenerZielDialog_.get()),
       editirmodus_(hauptform_->EditirmodusAktion()) {
     bedienung_->Verbinde(hauptform_->raum(), *programm_, *this);
-    aufgabentext_ = std::make_unique<Aufgabentext>();
     Verdrahten();
 }
 
@@ -206,8 +219,9 @@ void Anwendung::Verdrahten() {
     QObject::connect(&h, &Hauptform::AufgabenGewaehlt, &h, [this] { ZeigeAufgaben(); });
     QObject::connect(&h, &Hauptform::RaumGeladen, &h, [this](const std::string& datei) {
         const QString ordner = QFileInfo(QtAus1252(datei)).absolutePath();
+        if (AufgabenText(ordner).isEmpty()) return;  // the reader stays as it is
         // Placed as the help is, beside the room, the first time it shows.
-        if (!aufgabentext_->isVisible() && !AufgabenText(ordner).isEmpty()) {
+        if (!aufgabentext().isVisible()) {
             QList<QRect> belegt;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w != aufgabentext_.get() && w->isVisible()) belegt << w->frameGeometry();
@@ -321,7 +335,7 @@ void Anwendung::SetzeGeschwindigkeit(int32_t wert) {
 
 void Anwendung::Beenden() {
     RahmenNichtAbwarten(*hauptform_);  // the places the windows were meant to get
-    aufgabentext_->close();
+    if (aufgabentext_) aufgabentext_->close();
     if (aufgabenwahl_) aufgabenwahl_->close();
     rudo::SaveSitzung(modul_.Pfad, *this);
     // The marks let the windows close; their close handlers record their places.
@@ -415,6 +429,11 @@ void Anwendung::ZeigeAufgaben(const QString& ordner) {
     aufgabenwahl_->show();
     aufgabenwahl_->raise();
     aufgabenwahl_->activateWindow();
+}
+
+Aufgabentext& Anwendung::aufgabentext() {
+    if (!aufgabentext_) aufgabentext_ = std::make_unique<Aufgabentext>();
+    return *aufgabentext_;
 }
 
 bool Anwendung::LaufOrt(QRect& fenster, QRect& rudo) const {

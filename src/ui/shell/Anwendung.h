@@ -76,7 +76,8 @@ public:
     // the shipped tasks' folder). Opening one loads its room as Laden does.
     void ZeigeAufgaben(const QString& ordner = QString());
     Aufgabenwahl* aufgabenwahl() { return aufgabenwahl_.get(); }
-    Aufgabentext& aufgabentext() { return *aufgabentext_; }
+    // The reader of a task's text, made the first time a room brings one.
+    Aufgabentext& aufgabentext();
 
     Hauptform& hauptform() { return *hauptform_; }
     Programm& programm() { return *programm_; }

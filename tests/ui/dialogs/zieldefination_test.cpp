@@ -58,6 +58,21 @@ private slots:
         datei = FakeDateidialog{};
     }
 
+    // The dialog draws its controls as the style sheet on the whole window
+    // did (its frames draw themselves), with boxes ticked and not.
+    void siehtAusWieMitDerAltenFensterregel() {
+        raum.ZielPunkteAktiv = true;
+        ZielDefination d(raum, meldungen, datei);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QImage eigen = d.grab().toImage();
+        d.setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: "
+                                       "top left; left: 6px; padding: 0 2px; }"));
+        QVERIFY(!eigen.isNull());
+        QVERIFY(d.grab().toImage() == eigen);
+    }
+
     void fuelltSichAusDemZiel() {
         raum.ZielOrtAktiv = false;
         raum.ZielX = 7;

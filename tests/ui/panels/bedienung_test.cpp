@@ -5,6 +5,7 @@
 // timed runs, single step, manual control, the speed bar, Esc and the close
 // refusal. Timed runs are awaited, never slept through.
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -136,6 +137,27 @@ private slots:
         programm.reset();
         raum.reset();
         std::remove(ordner.datei(DateiLastRaum).c_str());
+    }
+
+    // The panel draws its controls as the style sheet on the whole window
+    // did (its frame draws itself): stopped and in manual control, where
+    // other buttons are enabled.
+    void siehtAusWieMitDerAltenFensterregel() {
+        const auto gleich = [this] {
+            const QImage eigen = panel->grab().toImage();
+            panel->setStyleSheet(
+                QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: "
+                               "top left; left: 6px; padding: 0 2px; }QPushButton { padding: 0px; }"));
+            const QImage alt = panel->grab().toImage();
+            panel->setStyleSheet(QString());
+            return !eigen.isNull() && eigen == alt;
+        };
+        QVERIFY(gleich());
+        Klick("Command5");
+        QVERIFY(Knopf("nachoben")->isEnabled());
+        QVERIFY(gleich());
+        Klick("Command6");
     }
 
     void SteuerelementeAnIhremPlatz() {
