@@ -86,8 +86,8 @@ export async function ladezeitOhneAgent(chromium, kontext, url, leer, ruhe = 150
     // A tab open on a blank page, sent to the page as a learner types its
     // address: a tab opened at the page's address would count its renderer
     // process starting too (some 30 ms), which the loads above do not. The
-    // session that sends it enables nothing and is gone before the page's
-    // document begins (the renderer gets the two in this order).
+    // session that sends it enables no domain and is detached at once,
+    // while the page's file is still being fetched.
     const { targetId } = await chromium.sende("Target.createTarget", { url: "about:blank", ...chromium.fenster,
       ...(kontext ? { browserContextId: kontext } : {}) });
     await warte(300);  // the blank page's renderer up, as in a tab open before
