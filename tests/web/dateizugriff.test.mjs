@@ -74,6 +74,15 @@ const keineBox = async (seite) => {
   assert.equal(await seite.$("dialog[open]"), null);
 };
 
+// The sprite editor on Punkt: pixel (2, 0) toggled, then Speichern.
+async function punktGeaendertSpeichern(seite) {
+  await menue(seite, "M4", "BilderPunkt");
+  await seite.waitForSelector("#Editor[open]");
+  await seite.click("#EditorZelle2");
+  await seite.click("#EditorCommand1");
+  await warteRuhe(seite);
+}
+
 describe("with the browser's file pickers", () => {
   test("a room opened there and saved with Speichern goes back into its file, byte for byte", async () => {
     const seite = await seiteMitPickern();
@@ -147,13 +156,7 @@ describe("with the browser's file pickers", () => {
   test("the sprite editor's Speichern asks once where the sprite goes, then writes there", async () => {
     const seite = await seiteMitPickern();
     const punkt = readFileSync(path.join(Quellen, "data/Punkt.Dat"));
-    const speichern = async () => {
-      await menue(seite, "M4", "BilderPunkt");
-      await seite.waitForSelector("#Editor[open]");
-      await seite.click("#EditorZelle2");
-      await seite.click("#EditorCommand1");
-      await warteRuhe(seite);
-    };
+    const speichern = () => punktGeaendertSpeichern(seite);
     await naechstesZiel(seite, "Punkt.Dat");
     await speichern();
     const [erste] = await geschrieben(seite, 1);
@@ -423,13 +426,7 @@ describe("over a reload, the files opened stay the page's", () => {
   test("the sprite editor's file: after a reload Speichern writes there without asking where", async () => {
     const seite = await seiteMitDateien();
     const punkt = readFileSync(path.join(Quellen, "data/Punkt.Dat"));
-    const speichern = async () => {
-      await menue(seite, "M4", "BilderPunkt");
-      await seite.waitForSelector("#Editor[open]");
-      await seite.click("#EditorZelle2");
-      await seite.click("#EditorCommand1");
-      await warteRuhe(seite);
-    };
+    const speichern = () => punktGeaendertSpeichern(seite);
     await naechstesZiel(seite, "Punkt.Dat");
     await speichern();
     const erwartet = Buffer.from(punkt);
