@@ -11,6 +11,7 @@
 
 #include "ui/common/Bildtakt.h"
 #include "ui/common/QtMeldungen.h"
+#include "hilfen/Bildtakthilfe.h"
 
 using namespace rudo;
 
@@ -35,10 +36,7 @@ class BildtaktTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        Bildtakt::Instanz().SetzeGedrosselt(false);
-        Bildtakt::Instanz().SetzeBildabstand(Bildtakt::Bildabstand);
-    }
+    void cleanup() { test::BildtaktZurueck(); }
 
     void OhneLaufSofort() {
         Zaehler a;
@@ -50,9 +48,7 @@ private slots:
     }
 
     void ImLaufJeBildEinmal() {
-        Bildtakt& t = Bildtakt::Instanz();
-        t.SetzeBildabstand(3'600'000);  // no frame passes during the test
-        t.SetzeGedrosselt(true, 10);
+        Bildtakt& t = test::LaufOhneBildwechsel();
         Zaehler a, b;
         t.Jetzt();  // a frame has just been shown
         Schritt({&a, &b});
@@ -95,9 +91,7 @@ private slots:
     }
 
     void VergessenWerWegIst() {
-        Bildtakt& t = Bildtakt::Instanz();
-        t.SetzeBildabstand(3'600'000);
-        t.SetzeGedrosselt(true, 10);
+        Bildtakt& t = test::LaufOhneBildwechsel();
         Zaehler a;
         t.Jetzt();
         {
@@ -110,9 +104,7 @@ private slots:
 
     // A message box shows over all that the run has done.
     void MeldungZeigtAllesVorher() {
-        Bildtakt& t = Bildtakt::Instanz();
-        t.SetzeBildabstand(3'600'000);
-        t.SetzeGedrosselt(true, 10);
+        Bildtakt& t = test::LaufOhneBildwechsel();
         Zaehler a;
         t.Jetzt();
         Schritt({&a});

@@ -20,6 +20,7 @@
 #include "Pruefung.h"
 #include "app/Modul.h"
 #include "hilfen/Aktion.h"
+#include "hilfen/Bildtakthilfe.h"
 #include "hilfen/Fakes.h"
 #include "hilfen/Raumbild.h"
 #include "room/Raum.h"
@@ -103,9 +104,7 @@ private slots:
         };
         const QImage vorher = schirm();
         QCOMPARE(vorher, a.Vorlage());
-        Bildtakt& takt = Bildtakt::Instanz();
-        takt.SetzeBildabstand(3'600'000);
-        takt.SetzeGedrosselt(true, 10);
+        Bildtakt& takt = test::LaufOhneBildwechsel();
         takt.Jetzt();
         for (int richtung : {1, 2, 2}) {
             takt.SchrittBeginnt();
@@ -128,10 +127,7 @@ private slots:
         QCOMPARE(schirm(), vorher);
     }
 
-    void cleanup() {
-        Bildtakt::Instanz().SetzeGedrosselt(false);
-        Bildtakt::Instanz().SetzeBildabstand(Bildtakt::Bildabstand);
-    }
+    void cleanup() { test::BildtaktZurueck(); }
 
     // With a way to show and a goal, but both options off (never on, or on
     // and off again), the room is the checker's picture.

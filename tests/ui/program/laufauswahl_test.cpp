@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "hilfen/Fakes.h"
+#include "hilfen/Bildtakthilfe.h"
 #include "ui/common/Bildtakt.h"
 #include "ui/program/Programm.h"
 #include "ui/program/Textpositionen.h"
@@ -83,6 +84,21 @@ class LaufauswahlTest : public QObject {
         c.setPosition(a.anker);
         c.setPosition(a.position, QTextCursor::KeepAnchor);
         Text1(p)->setTextCursor(c);
+    }
+
+    // One row of the cases below, fetched in the running test.
+    struct Fall {
+        QStringList zeilen;
+        int hoehe;
+        QList<int> folge, gross, wechsel;
+    };
+    static Fall Geholt() {
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, hoehe);
+        QFETCH(QList<int>, folge);
+        QFETCH(QList<int>, gross);
+        QFETCH(QList<int>, wechsel);
+        return {zeilen, hoehe, folge, gross, wechsel};
     }
 
     static void Faelle() {
@@ -186,23 +202,19 @@ class LaufauswahlTest : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        Bildtakt::Instanz().SetzeGedrosselt(false);
-        Bildtakt::Instanz().SetzeBildabstand(Bildtakt::Bildabstand);
-    }
+    void cleanup() { test::BildtaktZurueck(); }
 
     void GleichWieMitDemCursor_data() { Faelle(); }
 
     void GleichWieMitDemCursor() {
-        QFETCH(QStringList, zeilen);
-        QFETCH(int, hoehe);
-        QFETCH(QList<int>, folge);
-        QFETCH(QList<int>, gross);
-        QFETCH(QList<int>, wechsel);
+        const Fall fall = Geholt();
+        const QStringList& zeilen = fall.zeilen;
+        const QList<int>& folge = fall.folge;
+        const QList<int>& wechsel = fall.wechsel;
 
         Programm lauf(meldungen, dialog, datei1, positionen1);
         Programm schritt(meldungen, dialog, datei2, positionen2);
-        QVERIFY(Aufstellen(lauf, schritt, zeilen, hoehe, gross));
+        QVERIFY(Aufstellen(lauf, schritt, zeilen, fall.hoehe, fall.gross));
 
         for (int i : folge) {
             if (wechsel.contains(i)) Wachsen(lauf, schritt);
@@ -243,18 +255,15 @@ private slots:
     // A timed run: the cursor's box takes every step, the run's window
     // shows them a frame at a time (1, 2, 3 or 5 steps in a frame).
     void GebuendeltWieMitDemCursor() {
-        QFETCH(QStringList, zeilen);
-        QFETCH(int, hoehe);
-        QFETCH(QList<int>, folge);
-        QFETCH(QList<int>, gross);
-        QFETCH(QList<int>, wechsel);
+        const Fall fall = Geholt();
+        const QStringList& zeilen = fall.zeilen;
+        const QList<int>& folge = fall.folge;
+        const QList<int>& wechsel = fall.wechsel;
 
         Programm lauf(meldungen, dialog, datei1, positionen1);
         Programm schritt(meldungen, dialog, datei2, positionen2);
-        QVERIFY(Aufstellen(lauf, schritt, zeilen, hoehe, gross));
-        Bildtakt& takt = Bildtakt::Instanz();
-        takt.SetzeBildabstand(3'600'000);  // a frame only where the test makes one
-        takt.SetzeGedrosselt(true, 10);
+        QVERIFY(Aufstellen(lauf, schritt, zeilen, fall.hoehe, fall.gross));
+        Bildtakt& takt = test::LaufOhneBildwechsel();
         takt.Jetzt();
 
         const int buendel[] = {1, 2, 3, 5};
