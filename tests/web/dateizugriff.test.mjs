@@ -75,6 +75,9 @@ const keineBox = async (seite) => {
 };
 
 // The sprite editor on Punkt: pixel (2, 0) toggled, then Speichern.
+const punkt = readFileSync(path.join(Quellen, "data/Punkt.Dat"));
+const punktGeaendert = Buffer.from(punkt);
+punktGeaendert[2 * 12] = punkt[2 * 12] === 0x31 ? 0x30 : 0x31;
 async function punktGeaendertSpeichern(seite) {
   await menue(seite, "M4", "BilderPunkt");
   await seite.waitForSelector("#Editor[open]");
@@ -155,15 +158,12 @@ describe("with the browser's file pickers", () => {
 
   test("the sprite editor's Speichern asks once where the sprite goes, then writes there", async () => {
     const seite = await seiteMitPickern();
-    const punkt = readFileSync(path.join(Quellen, "data/Punkt.Dat"));
     const speichern = () => punktGeaendertSpeichern(seite);
     await naechstesZiel(seite, "Punkt.Dat");
     await speichern();
     const [erste] = await geschrieben(seite, 1);
-    const erwartet = Buffer.from(punkt);
-    erwartet[2 * 12] = punkt[2 * 12] === 0x31 ? 0x30 : 0x31;  // pixel (2, 0) toggled
     assert.equal(erste.name, "Punkt.Dat");
-    assert.ok(Buffer.from(erste.bytes).equals(erwartet));
+    assert.ok(Buffer.from(erste.bytes).equals(punktGeaendert));
     const frage = (await protokoll(seite)).gefragt[0];
     assert.equal(frage.optionen.suggestedName, "Punkt.Dat");
     await speichern();
@@ -425,13 +425,10 @@ describe("over a reload, the files opened stay the page's", () => {
 
   test("the sprite editor's file: after a reload Speichern writes there without asking where", async () => {
     const seite = await seiteMitDateien();
-    const punkt = readFileSync(path.join(Quellen, "data/Punkt.Dat"));
     const speichern = () => punktGeaendertSpeichern(seite);
     await naechstesZiel(seite, "Punkt.Dat");
     await speichern();
-    const erwartet = Buffer.from(punkt);
-    erwartet[2 * 12] = punkt[2 * 12] === 0x31 ? 0x30 : 0x31;  // pixel (2, 0) toggled
-    await bisDatei(seite, "Punkt.Dat", erwartet);
+    await bisDatei(seite, "Punkt.Dat", punktGeaendert);
     await neuGeladen(seite);
     await speichern();
     await bisDatei(seite, "Punkt.Dat", punkt);
