@@ -100,15 +100,12 @@ QString AlsAbsaetze(const QString& text) {
     return aus.join(QLatin1Char('\n'));
 }
 
-bool Aufgabentext::Zeige(const QString& ordner) {
-    const QString text = AufgabenText(ordner);
-    if (text.isEmpty()) return false;
+void Aufgabentext::Zeige(const QString& ordner, const QString& text) {
     ordner_ = ordner;
     text_->setPlainText(AlsAbsaetze(text));
     setWindowTitle(QStringLiteral("Aufgabe - ") + text.section(QLatin1Char('\n'), 0, 0).trimmed());
     show();
     raise();
-    return true;
 }
 
 } // namespace rudo

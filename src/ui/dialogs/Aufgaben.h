@@ -43,10 +43,9 @@ class Aufgabentext : public QWidget {
     Q_OBJECT
 public:
     Aufgabentext();
-    // Shows the text of the task in folder `ordner` where the window stands
-    // (whoever shows it first places it); false (and nothing shown) when
-    // the folder has no aufgabe.txt.
-    bool Zeige(const QString& ordner);
+    // Shows `text`, the task of folder `ordner` (AufgabenText), where the
+    // window stands (whoever shows it first places it).
+    void Zeige(const QString& ordner, const QString& text);
     QPlainTextEdit* Text() const { return text_; }
     const QString& Ordner() const { return ordner_; }
 

@@ -219,7 +219,8 @@ void Anwendung::Verdrahten() {
     QObject::connect(&h, &Hauptform::AufgabenGewaehlt, &h, [this] { ZeigeAufgaben(); });
     QObject::connect(&h, &Hauptform::RaumGeladen, &h, [this](const std::string& datei) {
         const QString ordner = QFileInfo(QtAus1252(datei)).absolutePath();
-        if (AufgabenText(ordner).isEmpty()) return;  // the reader stays as it is
+        const QString text = AufgabenText(ordner);
+        if (text.isEmpty()) return;  // the reader stays as it is
         // Placed as the help is, beside the room, the first time it shows.
         if (!aufgabentext().isVisible()) {
             QList<QRect> belegt;
@@ -234,7 +235,8 @@ void Anwendung::Verdrahten() {
                                            schirm ? schirm->availableGeometry() : aussen, QSize(300, 160));
             aufgabentext_->setGeometry(platz.marginsRemoved(rahmen));
         }
-        if (aufgabentext_->Zeige(ordner)) hauptform_->ProgrammordnerVorschlagen(ordner);
+        aufgabentext_->Zeige(ordner, text);
+        hauptform_->ProgrammordnerVorschlagen(ordner);
     });
     QObject::connect(&h, &Hauptform::BildBearbeitenGewaehlt, &h, [this](std::size_t nummer) {
         BildBearbeiten(BildTabelle()[nummer], modul_, meldungen_, hauptform_.get());
