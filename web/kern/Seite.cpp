@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -199,15 +200,19 @@ public:
         const int links = std::max(r.links, 0), oben = std::max(r.oben, 0);
         const int rechts = std::min(r.links + r.breite, s), unten = std::min(r.oben + r.hoehe, s);
         if (rechts <= links || unten <= oben) return aenderung_;
-        // Plain loops over the rows: the start runs them before the browser
-        // has optimised any code.
+        // Plain loops over the rows, two pixels in each step: the start runs
+        // them before the browser has optimised any code.
         for (int y = oben; y < unten; ++y) {
             const uint32_t* q = bild_.pixel.data() + y * s;
             uint32_t* z = rgba_.get() + y * s;
-            for (int x = links; x < rechts; ++x) {
-                const uint32_t p = q[x];  // 0xRRGGBB; the bytes in memory: R, G, B, 255
-                z[x] = 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | (p >> 16 & 0xFFu);
+            int x = links;
+            for (; x + 1 < rechts; x += 2) {
+                uint64_t p;
+                std::memcpy(&p, q + x, sizeof p);
+                p = AlsRgba(p);
+                std::memcpy(z + x, &p, sizeof p);
             }
+            if (x < rechts) z[x] = static_cast<uint32_t>(AlsRgba(q[x]));
         }
         aenderung_[0] = links;
         aenderung_[1] = oben;
@@ -219,6 +224,12 @@ public:
 
 private:
     static constexpr std::size_t Pixel = static_cast<std::size_t>(Rasterbild::Seite) * Rasterbild::Seite;
+    // One or two pixels 0xRRGGBB (each in 32 bits) as the canvas's bytes:
+    // R, G, B, 255 in memory.
+    static uint64_t AlsRgba(uint64_t p) {
+        constexpr uint64_t Blau = 0x000000FF000000FFull, Gruen = 0x0000FF000000FF00ull, Deckend = 0xFF000000FF000000ull;
+        return Deckend | (p & Blau) << 16 | (p & Gruen) | (p >> 16 & Blau);
+    }
     void Sprite(int index, const Bild* sprite, int richtung) {
         if (index < 0 || index >= FeldAnzahl) return;
         ZeichneSprite(bild_, index, sprite, richtung);

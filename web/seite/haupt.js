@@ -16,6 +16,10 @@ import * as ablage from "./dateiablage.js";
 
 performance.mark("rudo-skript");
 const $ = (id) => document.getElementById(id);
+// The room's size first, before this script changes the page: the layout
+// the browser has by now is still the one to measure, and asking for it
+// costs no second layout at the start.
+groesse();
 const MeldungZweiteInstanz = "Das Programm kann nicht mehrmals gestartet werden.";
 const Ordner = "/rudo/", Dateien = ablage.Dateien, Aufgaben = "/Aufgaben/";
 
@@ -461,7 +465,6 @@ function einzigeSeite() {
 }
 
 async function starte() {
-  groesse();
   if (!(await eineSeite)) {
     await zeige(MeldungZweiteInstanz, "Fehler", -1);
     $("Arbeitsplatz").hidden = true;
@@ -520,9 +523,19 @@ async function ladeAufgaben() {
       : new Uint8Array(await (await fetch("data:application/octet-stream;base64," + text)).arrayBuffer()));
     const dateien = await Promise.all(Object.entries(self.RudoAufgaben).map(async ([name, text]) => [name, await bytes(text)]));
     self.RudoAufgaben = null;
+    // Each folder made once, by this page: the file system throws (and
+    // catches) for every folder of a path that is already there.
+    const ordner = new Set();
+    const mache = (pfad) => {
+      if (ordner.has(pfad)) return;
+      const oben = pfad.slice(0, pfad.lastIndexOf("/"));
+      if (oben) mache(oben);
+      kern.FS.mkdir(pfad);
+      ordner.add(pfad);
+    };
     for (const [name, inhalt] of dateien) {
       const pfad = Aufgaben + name;
-      kern.FS.mkdirTree(pfad.slice(0, pfad.lastIndexOf("/")));
+      mache(pfad.slice(0, pfad.lastIndexOf("/")));
       kern.FS.writeFile(pfad, inhalt);
     }
     nurLesbar(Aufgaben);
