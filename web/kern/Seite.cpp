@@ -377,9 +377,11 @@ public:
 
     static constexpr const char* Ordner = "/rudo/";
 
-    // The desktop's start-up from its write test on; the single-instance
-    // rule and the window places are the page's own.
-    bool Starten() {
+    // The desktop's start-up from its write test on, in two steps; the
+    // single-instance rule and the window places are the page's own. The
+    // write test needs none of the last state: the page takes it while the
+    // browser is still reading that from its storage.
+    bool Vorbereiten() {
         // The runtime starts with a umask of 0777, which would make every
         // saved file unreadable; a desktop's usual one instead.
         ::umask(022);
@@ -391,6 +393,11 @@ public:
                 "Fehler");
             return false;
         }
+        return true;
+    }
+
+    // The rest, once the last state's files are in the application folder.
+    bool Starten() {
         // The page ships its sprites (the doors under ASCII names): none can
         // be missing, there is no editor to draw one.
         for (const char* tuer : {"T\xFCr1.Dat", "T\xFCr2.Dat"}) {
@@ -528,8 +535,20 @@ using rudo::seite::anwendung;
 // asynchronous calls, one at a time.
 extern "C" {
 
+// The start's first step (the write test); 0 when the program cannot run.
+EMSCRIPTEN_KEEPALIVE int rudo_vorbereiten() {
+    static int vorbereitet = -1;
+    if (vorbereitet < 0) {
+        anwendung = std::make_unique<rudo::seite::Anwendung>();
+        vorbereitet = anwendung->Vorbereiten() ? 1 : 0;
+    }
+    return vorbereitet;
+}
+
+// The rest of the start, after the first step (taken here if the page has
+// not); nothing when that step failed.
 EMSCRIPTEN_KEEPALIVE int rudo_starten() {
-    anwendung = std::make_unique<rudo::seite::Anwendung>();
+    if (!rudo_vorbereiten()) return 0;
     return anwendung->Starten() ? 1 : 0;
 }
 

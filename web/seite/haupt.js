@@ -111,6 +111,7 @@ let editor = new Textvorrat($("Text1"), () => spaeterSichern());
 // One at a time: while one waits for a box, nothing else enters the core
 // (a tick then does nothing, as the desktop's guard has it).
 let ergebnis;  // what the last call returned
+const OhneDateistand = new Set(["rudo_takt", "rudo_vorbereiten", "rudo_starten"]);
 async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   if (beschaeftigt || !kern) return false;
   beschaeftigt = true;
@@ -118,7 +119,7 @@ async function rufe(name, typen = [], werte = [], rueckgabe = null) {
   // done at once, and a change of the page's attributes costs a restyle).
   if (name !== "rudo_takt") wartend();
   // The start's own files are kept once the room is drawn (starte).
-  const vorher = name === "rudo_takt" || name === "rudo_starten" ? null : dateistand();
+  const vorher = OhneDateistand.has(name) ? null : dateistand();
   // Asked of the core now: while it waits for a picker nothing calls into it.
   if (vorher) offenBeimRuf = offeneDateien();
   geoeffnet.clear();
@@ -477,6 +478,9 @@ async function starte() {
   performance.mark("rudo-eine-seite");
   kern = await kernGeladen;
   performance.mark("rudo-kern-geladen");
+  // The start's first step needs none of the last state: taken while the
+  // browser may still be reading that.
+  await rufe("rudo_vorbereiten");
   const gespeichert = await gespeichertGeladen;
   speicher.gelesen(gespeichert);
   kern.FS.mkdir(Dateien);
