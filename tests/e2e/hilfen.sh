@@ -47,17 +47,21 @@ warte_ende() {
 # Opens the menu whose title lies `dx` pixels right of window $1's left edge
 # with a click on its title and,
 # once the menu shows, presses the keys given: "Up Return" picks the last
-# item. Waiting for the menu keeps a slow machine from losing the keys.
+# item. Waiting for the menu keeps a slow machine from losing the keys; a
+# click that opened no menu in 4 s (the window raised late, another one
+# still above it) is given again, up to three times.
 menue() {
-  local fenster=$1 dx=$2 vorher i X Y WIDTH HEIGHT SCREEN WINDOW
+  local fenster=$1 dx=$2 vorher i versuch X Y WIDTH HEIGHT SCREEN WINDOW
   shift 2
-  xdotool windowraise "$fenster"; sleep 0.2
-  vorher=$(xdotool search --onlyvisible --class rudo 2>/dev/null | wc -l)
-  innen "$fenster"
-  xdotool mousemove $((X + dx)) $((Y + 10)) click 1
-  for i in $(seq 200); do
-    [ "$(xdotool search --onlyvisible --class rudo 2>/dev/null | wc -l)" -gt "$vorher" ] && break
-    sleep 0.05
+  for versuch in 1 2 3; do
+    xdotool windowraise "$fenster"; sleep 0.2
+    vorher=$(xdotool search --onlyvisible --class rudo 2>/dev/null | wc -l)
+    innen "$fenster"
+    xdotool mousemove $((X + dx)) $((Y + 10)) click 1
+    for i in $(seq 80); do
+      [ "$(xdotool search --onlyvisible --class rudo 2>/dev/null | wc -l)" -gt "$vorher" ] && break 2
+      sleep 0.05
+    done
   done
   sleep 0.2
   xdotool key "$@"; sleep 0.3
