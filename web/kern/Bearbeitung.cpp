@@ -5,12 +5,13 @@
 // and hands over the clicks; the rules are the core's (Zieleingabe, the
 // sprite files, the picture's layout), as on the desktop.
 #include <emscripten.h>
-#include <emscripten/bind.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Rueckgabe.h"
 #include "Seite.h"
 #include "grund/Dateien.h"
 #include "grund/Text1252.h"
@@ -38,19 +39,13 @@ Bearbeitung* Jetzt() {
     return bearbeitung.get();
 }
 
-// What lies under pixel (x, y) of the room's picture: {feld} for a cell,
-// {balken: 0 LinksRechts, 1 ObenUnten, index} for a bar, null for neither.
-emscripten::val Treffer(int x, int y) {
+// What lies under pixel (x, y) of the room's picture: [feld] for a cell,
+// [balken: 0 LinksRechts, 1 ObenUnten, index] for a bar, [] for neither.
+std::vector<int32_t> Treffer(int x, int y) {
     const Bildtreffer t = TrefferImBild(x, y);
-    if (t.art == Bildtreffer::Art::Nichts) return emscripten::val::null();
-    emscripten::val o = emscripten::val::object();
-    if (t.art == Bildtreffer::Art::Feld) {
-        o.set("feld", t.index);
-    } else {
-        o.set("balken", t.balken == Balken::LinksRechts ? 0 : 1);
-        o.set("index", t.index);
-    }
-    return o;
+    if (t.art == Bildtreffer::Art::Nichts) return {};
+    if (t.art == Bildtreffer::Art::Feld) return {t.index};
+    return {t.balken == Balken::LinksRechts ? 0 : 1, t.index};
 }
 
 // --- The goal dialog -----------------------------------------------------------
@@ -99,14 +94,10 @@ std::string ZielText(int n) {
 }
 
 // The preview's black square: [left, top], 4 x 4 pixels.
-emscripten::val ZielVorschau() {
+std::vector<int32_t> ZielVorschau() {
     Bearbeitung* b = Jetzt();
-    emscripten::val a = emscripten::val::array();
-    if (b && b->ziel) {
-        a.call<void>("push", b->ziel->VorschauLinks());
-        a.call<void>("push", b->ziel->VorschauOben());
-    }
-    return a;
+    if (!b || !b->ziel) return {};
+    return {b->ziel->VorschauLinks(), b->ziel->VorschauOben()};
 }
 
 // The dialog closed, by OK or not: its file box no longer names a file.
@@ -117,14 +108,13 @@ void ZielSchliessen() {
 // The files the goal names, as the page's file system has them (UTF-8):
 // the next room the room's goal loads, and the file in the open dialog's
 // Text1. The page keeps them as they are while another file is opened.
-emscripten::val ZielDateien() {
-    emscripten::val a = emscripten::val::array();
+std::vector<std::string> ZielDateien() {
+    std::vector<std::string> a;
     Bearbeitung* b = Jetzt();
     if (!b) return a;
     const Raum& raum = b->teile.raum;
-    if (!raum.m.ZielRaumDatei.empty())
-        a.call<void>("push", SystemName(FindeFolgeraum(raum.m.ZielRaumDatei, raum.Raumordner)));
-    if (b->ziel && !b->ziel->Text1().empty()) a.call<void>("push", SystemName(b->ziel->Text1()));
+    if (!raum.m.ZielRaumDatei.empty()) a.push_back(SystemName(FindeFolgeraum(raum.m.ZielRaumDatei, raum.Raumordner)));
+    if (b->ziel && !b->ziel->Text1().empty()) a.push_back(SystemName(b->ziel->Text1()));
     return a;
 }
 
@@ -211,24 +201,22 @@ EMSCRIPTEN_KEEPALIVE void rudo_bild_schliessen(int nummer, int gespeichert) {
     rudo::BildNeuZeigen(nummer, b->teile.raum.m, b->teile.maler);
 }
 
-} // extern "C"
+// The dialog's and the editor's controls, without a message.
+EMSCRIPTEN_KEEPALIVE const int32_t* rudo_treffer(int x, int y) { return rudo::seite::Rueckgabe(rudo::seite::Treffer(x, y)); }
+EMSCRIPTEN_KEEPALIVE void rudo_ziel_oeffnen() { rudo::seite::ZielOeffnen(); }
+EMSCRIPTEN_KEEPALIVE int rudo_ziel_check(int n) { return rudo::seite::ZielCheck(n) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void rudo_ziel_setze_check(int n, int an) { rudo::seite::ZielSetzeCheck(n, an != 0); }
+EMSCRIPTEN_KEEPALIVE int rudo_ziel_balken(int n) { return rudo::seite::ZielBalken(n); }
+EMSCRIPTEN_KEEPALIVE void rudo_ziel_setze_balken(int n, int wert) { rudo::seite::ZielSetzeBalken(n, wert); }
+EMSCRIPTEN_KEEPALIVE const char* rudo_ziel_text(int n) { return rudo::seite::Rueckgabe(rudo::seite::ZielText(n)); }
+EMSCRIPTEN_KEEPALIVE const int32_t* rudo_ziel_vorschau() { return rudo::seite::Rueckgabe(rudo::seite::ZielVorschau()); }
+EMSCRIPTEN_KEEPALIVE int rudo_ziel_gespeichert() { return rudo::seite::ZielGespeichert() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void rudo_ziel_schliessen() { rudo::seite::ZielSchliessen(); }
+EMSCRIPTEN_KEEPALIVE const int32_t* rudo_ziel_dateien() { return rudo::seite::Rueckgabe(rudo::seite::ZielDateien()); }
+EMSCRIPTEN_KEEPALIVE void rudo_bild_oeffnen(int nummer) { rudo::seite::BildOeffnen(nummer); }
+EMSCRIPTEN_KEEPALIVE const char* rudo_bild_titel() { return rudo::seite::Rueckgabe(rudo::seite::BildTitel()); }
+EMSCRIPTEN_KEEPALIVE int rudo_bild_zelle(int n) { return rudo::seite::BildZelle(n) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void rudo_bild_klick(int n) { rudo::seite::BildKlick(n); }
+EMSCRIPTEN_KEEPALIVE const char* rudo_bild_datei(int nummer) { return rudo::seite::Rueckgabe(rudo::seite::BildDatei(nummer)); }
 
-EMSCRIPTEN_BINDINGS(rudo_bearbeitung) {
-    using namespace rudo::seite;
-    emscripten::function("treffer", &Treffer);
-    emscripten::function("zielOeffnen", &ZielOeffnen);
-    emscripten::function("zielCheck", &ZielCheck);
-    emscripten::function("zielSetzeCheck", &ZielSetzeCheck);
-    emscripten::function("zielBalken", &ZielBalken);
-    emscripten::function("zielSetzeBalken", &ZielSetzeBalken);
-    emscripten::function("zielText", &ZielText);
-    emscripten::function("zielVorschau", &ZielVorschau);
-    emscripten::function("zielGespeichert", &ZielGespeichert);
-    emscripten::function("zielSchliessen", &ZielSchliessen);
-    emscripten::function("zielDateien", &ZielDateien);
-    emscripten::function("bildOeffnen", &BildOeffnen);
-    emscripten::function("bildTitel", &BildTitel);
-    emscripten::function("bildZelle", &BildZelle);
-    emscripten::function("bildKlick", &BildKlick);
-    emscripten::function("bildDatei", &BildDatei);
-}
+} // extern "C"

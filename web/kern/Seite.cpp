@@ -8,7 +8,6 @@
 // has one (Asyncify), so what follows a box happens after it, as on the
 // desktop.
 #include <emscripten.h>
-#include <emscripten/bind.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Rueckgabe.h"
 #include "Seite.h"
 #include "grund/Textpositionen.h"
 #include "app/Letzterstand.h"
@@ -625,43 +625,33 @@ EMSCRIPTEN_KEEPALIVE void rudo_balken_maus(int art, int index, int taste) {
                                                  static_cast<rudo::Maustaste>(taste));
 }
 
-} // extern "C"
-
-namespace {
-
-// Without a message: the speed bar, the last state, the picture.
-void Geschwindigkeit(int wert) {
+// Without a message: the speed bar, the last state, the picture, the
+// texts the page shows.
+EMSCRIPTEN_KEEPALIVE void rudo_geschwindigkeit(int wert) {
     if (anwendung) anwendung->interpreter().HScroll1Geaendert(wert);
 }
-bool Sitzung() { return anwendung && rudo::SaveSitzung("/rudo/", *anwendung); }
-void TextUndStand() {
+EMSCRIPTEN_KEEPALIVE int rudo_sitzung() { return anwendung && rudo::SaveSitzung("/rudo/", *anwendung) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void rudo_text_und_stand() {
     if (anwendung) anwendung->SichereTextUndStand();
 }
 // What of the picture changed, and the canvas's bytes brought up to date
 // (Raumflaeche::Aenderung); 0 before the start.
-uintptr_t Bild() {
+EMSCRIPTEN_KEEPALIVE uintptr_t rudo_bild() {
     return anwendung ? reinterpret_cast<uintptr_t>(anwendung->flaeche().Aenderung()) : 0;
 }
-int Modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
-std::string Version() { return rudo::RudoVersion; }
-std::string Lizenz() { return rudo::RudoLizenz; }
-std::string Sprite(int n) { return anwendung ? anwendung->SpriteText(n) : std::string(); }
+EMSCRIPTEN_KEEPALIVE int rudo_modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
+EMSCRIPTEN_KEEPALIVE const char* rudo_version() { return rudo::RudoVersion; }
+EMSCRIPTEN_KEEPALIVE const char* rudo_lizenz() { return rudo::RudoLizenz; }
+EMSCRIPTEN_KEEPALIVE const char* rudo_sprite(int n) {
+    return rudo::seite::Rueckgabe(anwendung ? anwendung->SpriteText(n) : std::string());
+}
 // The current room's and program's file in the page's file system ("" when
 // new): the file on the learner's disk the page keeps beside each is this one's.
-std::string RaumDatei() { return anwendung ? rudo::SystemName(anwendung->RaumDatei()) : std::string(); }
-std::string ProgrammDatei() { return anwendung ? rudo::SystemName(anwendung->ProgrammDatei()) : std::string(); }
-
-} // namespace
-
-EMSCRIPTEN_BINDINGS(rudo_seite) {
-    emscripten::function("geschwindigkeit", &Geschwindigkeit);
-    emscripten::function("sitzung", &Sitzung);
-    emscripten::function("textUndStand", &TextUndStand);
-    emscripten::function("bild", &Bild);
-    emscripten::function("modus", &Modus);
-    emscripten::function("version", &Version);
-    emscripten::function("lizenz", &Lizenz);
-    emscripten::function("sprite", &Sprite);
-    emscripten::function("raumDatei", &RaumDatei);
-    emscripten::function("programmDatei", &ProgrammDatei);
+EMSCRIPTEN_KEEPALIVE const char* rudo_raum_datei() {
+    return rudo::seite::Rueckgabe(anwendung ? rudo::SystemName(anwendung->RaumDatei()) : std::string());
 }
+EMSCRIPTEN_KEEPALIVE const char* rudo_programm_datei() {
+    return rudo::seite::Rueckgabe(anwendung ? rudo::SystemName(anwendung->ProgrammDatei()) : std::string());
+}
+
+} // extern "C"

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the core and the page's later parts. The core's WebAssembly has
 // begun to compile in the page's head (vorab.js) while the scripts load.
+import { verbinde } from "./kernschnittstelle.js";
+
 export const Wasm = "rudo-kern.wasm";
 
 // A classic script added to the page (file:// allows these, not modules).
@@ -38,5 +40,5 @@ export function ladeKern(seite) {
         .catch((e) => console.error("RUDO: der Kern lädt nicht", e));
       return {};
     },
-  });
+  }).then(verbinde);
 }
