@@ -502,6 +502,7 @@ async function starte() {
     // A page in a hidden tab draws no frame: it goes on all the same.
     if (document.visibilityState === "hidden") setTimeout(ja, 0);
   });
+  editor.zeige();
   sichern();
   // The files on the disk kept with the last state: the current room's,
   // program's, the goal's next room and the sprites'.

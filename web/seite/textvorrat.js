@@ -3,7 +3,8 @@
 // The program text until the code editor has loaded: a plain text box with
 // the editor's calls, so what the core sets (the last program, a
 // selection, the lock) and what the learner types meanwhile are handed to
-// the editor when it comes.
+// the editor when it comes. The box joins the page only after the room's
+// first frame: its font would cost that frame a lookup of its own.
 export class Textvorrat {
   constructor(ort, beiAenderung) {
     this.version = 0;
@@ -16,8 +17,9 @@ export class Textvorrat {
       ++this.version;
       beiAenderung();
     });
-    ort.append(this.feld);
+    this.ort = ort;
   }
+  zeige() { if (!this.feld.isConnected) this.ort.append(this.feld); }
   // Line breaks as the editor has them: "\n".
   text() { return this.feld.value; }
   setzeText(text) {
