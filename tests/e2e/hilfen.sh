@@ -67,6 +67,18 @@ menue() {
   xdotool key "$@"; sleep 0.3
 }
 
+# "Ende" from the menu Umgebung of window $1, until process $2 ends: on a
+# loaded machine a menu may open after its keys were pressed and lose them,
+# so the whole pick is made again after 5 s without an end, up to three
+# times. warte_ende afterwards still tells whether the program ended.
+beende() {
+  local versuch i
+  for versuch in 1 2 3; do
+    menue "$1" 30 Up Return
+    for i in $(seq 50); do kill -0 "$2" 2>/dev/null || return 0; sleep 0.1; done
+  done
+}
+
 # A screenshot named $1 into $RUDO_BILDER, when that is set.
 bild() { [ -n "${RUDO_BILDER:-}" ] && import -window root "$RUDO_BILDER/$1.png"; return 0; }
 

@@ -59,7 +59,7 @@ pruefe "only one main window" ein_hauptfenster
 # "Ende" from the menu Umgebung: the last state is written and the program ends.
 if [ -n "$HAUPT" ]; then
   # menue raises the main window first.
-  menue "$HAUPT" 30 Up Return
+  beende "$HAUPT" "$ERSTER"
 fi
 pruefe "Ende ends the program" warte_ende "$ERSTER"
 for f in LastRaum.Dat Last.Dat Form.Dat; do pruefe "Ende leaves $f" test -s "$A/$f"; done
@@ -102,7 +102,7 @@ if [ -n "$ZHAUPT" ]; then
   for i in $(seq 100); do
     innen "$ZHAUPT"; [ "$X" -lt 100 ] && [ "$Y" -lt 100 ] && break; sleep 0.1
   done
-  menue "$ZHAUPT" 30 Up Return
+  beende "$ZHAUPT" "$ZUFALL"
 fi
 pruefe "random last-state files: Ende ends the program" warte_ende "$ZUFALL"
 pruefe "random last-state files: Form.Dat is written anew" test "$(wc -l < "$Z/Form.Dat")" -eq 11
