@@ -107,6 +107,21 @@ bool LeseZahl(const std::string& zeile, int64_t min, int64_t max, int64_t& wert)
         negativ = s[pos] == '-';
         ++pos;
     }
+    // A plain integer of at most 15 digits, as every line of a room file
+    // is: exact as a double, so the decimal conversion below would give this
+    // very value. Read directly, it costs a room's start far less.
+    {
+        std::size_t ende = pos;
+        int64_t ganz = 0;
+        while (ende < s.size() && ende - pos < 16 && s[ende] >= '0' && s[ende] <= '9')
+            ganz = ganz * 10 + (s[ende++] - '0');
+        if (ende == s.size() && ende > pos && ende - pos <= 15) {
+            if (negativ) ganz = -ganz;
+            if (ganz < min || ganz > max) return false;
+            wert = ganz;
+            return true;
+        }
+    }
     std::string ziffern;  // integer and fraction digits together
     std::size_t ganzeZiffern = 0;
     while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') ziffern += s[pos++];

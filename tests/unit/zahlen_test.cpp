@@ -116,6 +116,28 @@ TEST(LeseZahl, EigeneGrenzen) {
     EXPECT_EQ(wert, 10);
 }
 
+// Plain integers up to 15 digits are exact as doubles; from 16 digits on
+// they are rounded to the nearest double, as every other numeral is.
+TEST(LeseZahl, GanzzahlenAnDerGenauigkeitsgrenze) {
+    const std::pair<std::string, int64_t> faelle[] = {
+        {"999999999999999", 999999999999999LL},     {"-999999999999999", -999999999999999LL},
+        {"000000000000007", 7},                     {"-0", 0},
+        {"9007199254740993", 9007199254740992LL},   {"12345678901234567", 12345678901234568LL},
+        {"2147483647", 2147483647LL},               {" 1 2 3", 123},
+    };
+    for (const auto& [zeile, erwartet] : faelle) {
+        int64_t wert = 0;
+        ASSERT_TRUE(LeseZahl(zeile, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), wert)) << zeile;
+        EXPECT_EQ(wert, erwartet) << zeile;
+    }
+    int32_t w32 = 5;
+    EXPECT_FALSE(LeseZahl32("2147483648", w32));
+    EXPECT_FALSE(LeseZahl32("-2147483649", w32));
+    EXPECT_EQ(w32, 5);
+    EXPECT_TRUE(LeseZahl32("-2147483648", w32));
+    EXPECT_EQ(w32, -2147483647 - 1);
+}
+
 TEST(LeseZahl, LangeZeilen) {
     int32_t wert = 0;
     EXPECT_FALSE(LeseZahl32(std::string(100000, '9'), wert));
