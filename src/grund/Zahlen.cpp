@@ -113,9 +113,9 @@ bool LeseZahl(const std::string& zeile, int64_t min, int64_t max, int64_t& wert)
     {
         std::size_t ende = pos;
         int64_t ganz = 0;
-        while (ende < s.size() && ende - pos < 16 && s[ende] >= '0' && s[ende] <= '9')
+        while (ende < s.size() && ende - pos < 15 && s[ende] >= '0' && s[ende] <= '9')
             ganz = ganz * 10 + (s[ende++] - '0');
-        if (ende == s.size() && ende > pos && ende - pos <= 15) {
+        if (ende == s.size() && ende > pos) {
             if (negativ) ganz = -ganz;
             if (ganz < min || ganz > max) return false;
             wert = ganz;

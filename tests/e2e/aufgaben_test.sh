@@ -34,6 +34,6 @@ pruefe "the reader shows task 7, its umlaut intact" test -n "$LESER"
 pruefe "the task's room is loaded" \
   test "$(xdotool getwindowname "$HAUPT")" = "RUDO - \"$A/aufgaben/07-tuer-eins/raum.raum\""
 pruefe "the list has gone" test -z "$(xdotool search --onlyvisible --name '^Aufgaben$' 2>/dev/null)"
-menue "$HAUPT" 30 Up Return
+beende "$HAUPT" "$RUDO"
 pruefe "the exit ends the program" warte_ende "$RUDO"
 exit $FEHLER

@@ -103,6 +103,6 @@ bild zieldialog
 menue "$HAUPT" 30 Down Return
 pruefe "leaving edit mode brings the panel back" test -n "$(warte_fenster 'Bedienungsschaltfläche')"
 pruefe "and closes the palette" test -z "$(xdotool search --onlyvisible --name '^Bedienungsschaltfäche$' 2>/dev/null)"
-menue "$HAUPT" 30 Up Return
+beende "$HAUPT" "$RUDO"
 pruefe "Ende ends the program" warte_ende "$RUDO"
 exit $FEHLER

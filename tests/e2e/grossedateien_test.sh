@@ -22,7 +22,7 @@ done
 HAUPT=$(warte_fenster 'RUDO - "Neu"')
 pruefe 'huge files: the main window comes up titled RUDO - "Neu"' test -n "$HAUPT"
 pruefe "huge files: the program window comes up titled Neu" test -n "$(warte_fenster 'Editor - "Neu"')"
-[ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
+[ -n "$HAUPT" ] && beende "$HAUPT" "$RUDO"
 pruefe "huge files: Ende ends the program" warte_ende "$RUDO"
 # A last-state file the start could not read is not replaced by the empty
 # state shown instead of it.

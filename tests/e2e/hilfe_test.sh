@@ -40,6 +40,6 @@ menue "$HAUPT" 347 Up Return
 UEBER=$(warte_fenster 'Über RUDO')
 pruefe "Hilfe > Über... shows the about box" test -n "$UEBER"
 [ -n "$UEBER" ] && { xdotool windowfocus --sync "$UEBER" 2>/dev/null; xdotool key Return; sleep 0.3; }
-menue "$HAUPT" 30 Up Return
+beende "$HAUPT" "$RUDO"
 pruefe "Ende ends the program with the help window open" warte_ende "$RUDO"
 exit $FEHLER

@@ -146,6 +146,6 @@ starte() {
 
 # ende: "Umgebung" > "Ende", then waits for the program to end.
 ende() {
-  menue "$HAUPT" 30 Up Return
+  beende "$HAUPT" "$RUDO"
   warte_ende "$RUDO"
 }

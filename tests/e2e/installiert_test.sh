@@ -110,10 +110,10 @@ if [ -n "$PROG_A" ] && [ -n "$PROG_B" ]; then
   tippe "$PROG_B" ':VARIABLEN' ':START' 'rechtsdrehen'
 fi
 bild getippt
-[ -n "$HAUPT_A" ] && menue "$HAUPT_A" 30 Up Return
+[ -n "$HAUPT_A" ] && beende "$HAUPT_A" "$PID_A"
 pruefe "Ende ends root's copy" warte_ende "$PID_A"
 pruefe "the pupil's copy runs on after root's ended" kill -0 "$PID_B"
-[ -n "$HAUPT_B" ] && menue "$HAUPT_B" 30 Up Return
+[ -n "$HAUPT_B" ] && beende "$HAUPT_B" "$PID_B"
 pruefe "Ende ends the pupil's copy" warte_ende "$PID_B"
 
 pruefe "root's LastProgramm.Dat holds root's program" \
@@ -135,7 +135,7 @@ starte_als b "$RAUM"; MIT_RAUM=$PID
 HAUPT=$(fenster_von "$MIT_RAUM" "RUDO - \"$RAUM\"")
 pruefe "rudo DATEI.raum names the room in the title" test -n "$HAUPT"
 bild mit-raum
-[ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
+[ -n "$HAUPT" ] && beende "$HAUPT" "$MIT_RAUM"
 pruefe "and ends through Ende" warte_ende "$MIT_RAUM"
 pruefe "the room loaded is the last room now" cmp -s "$RAUM" "$ORDNER_B/LastRaum.Dat"
 pruefe "Last.Dat names the room" test "$(head -1 "$ORDNER_B/Last.Dat" | tr -d '\r')" = "$RAUM"
@@ -147,7 +147,7 @@ PROG=$(fenster_von "$MIT_PROGRAMM" "Editor - \"$PROGRAMM\"")
 pruefe "rudo DATEI.programm names the program in the program window's title" test -n "$PROG"
 HAUPT=$(fenster_von "$MIT_PROGRAMM" 'RUDO - .*')
 pruefe "and the room stays the last one" test "$(xdotool getwindowname "$HAUPT" 2>/dev/null)" = "RUDO - \"$RAUM\""
-[ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
+[ -n "$HAUPT" ] && beende "$HAUPT" "$MIT_PROGRAMM"
 pruefe "and ends through Ende" warte_ende "$MIT_PROGRAMM"
 pruefe "the program loaded is the last program now" cmp -s "$PROGRAMM" "$ORDNER_B/LastProgramm.Dat"
 
@@ -160,7 +160,7 @@ if [ -n "$MELDUNG" ]; then
 fi
 HAUPT=$(fenster_von "$OHNE" 'RUDO - .*')
 pruefe "and the title still names the last room" test "$(xdotool getwindowname "$HAUPT" 2>/dev/null)" = "RUDO - \"$RAUM\""
-[ -n "$HAUPT" ] && menue "$HAUPT" 30 Up Return
+[ -n "$HAUPT" ] && beende "$HAUPT" "$OHNE"
 pruefe "and ends through Ende" warte_ende "$OHNE"
 pruefe "the last room is still the one loaded before" cmp -s "$RAUM" "$ORDNER_B/LastRaum.Dat"
 

@@ -54,7 +54,7 @@ lauf() {
   [ -n "$MELDUNG" ] && { xdotool windowfocus --sync "$MELDUNG" 2>/dev/null; xdotool key --clearmodifiers Return; }
   sleep 0.3
   pruefe "the title still names the first room" test "$(xdotool getwindowname "$HAUPT")" = "RUDO - \"$1\""
-  menue "$HAUPT" 30 Up Return
+  beende "$HAUPT" "$RUDO"
   pruefe "the exit ends the program" warte_ende "$RUDO"
   pruefe "the room's stored next room is unchanged" cmp -s "$1" "$A/LastRaum.Dat"
 }

@@ -50,6 +50,6 @@ bild tastatur-ziel
 pruefe "the arrow keys steered RUDO to the goal (1, 18)" test -n "$MELDUNG"
 [ -n "$MELDUNG" ] && { xdotool windowactivate --sync "$MELDUNG" 2>/dev/null; xdotool key Return; sleep 0.3; }
 
-menue "$HAUPT" 30 Up Return
+beende "$HAUPT" "$RUDO"
 pruefe "the exit ends the program" warte_ende "$RUDO"
 exit $FEHLER
