@@ -87,7 +87,7 @@ const seite = {
 
 let geaendert = false;
 function zeigeBild() {
-  if (!geaendert) return;
+  if (!geaendert || !kern) return;
   geaendert = false;
   // {links, oben, breite, hoehe, the canvas's bytes}
   const p = kern.bild();
@@ -466,6 +466,20 @@ function einzigeSeite() {
 }
 
 async function starte() {
+  // The start's first step needs neither the lock nor the last state: taken
+  // while the browser still answers both (the lock takes the longest of the
+  // two when the page comes from its kept files). The page's calls wait for
+  // the lock: until then nothing of a second tab reaches the core.
+  const vorbereitet = kernGeladen.then(async (geladen) => {
+    performance.mark("rudo-kern-geladen");
+    beschaeftigt = true;
+    try {
+      await geladen.ccall("rudo_vorbereiten", null, [], [], { async: true });
+    } finally {
+      beschaeftigt = false;
+    }
+    return geladen;
+  });
   if (!(await eineSeite)) {
     await zeige(MeldungZweiteInstanz, "Fehler", -1);
     $("Arbeitsplatz").hidden = true;
@@ -476,11 +490,7 @@ async function starte() {
     return;
   }
   performance.mark("rudo-eine-seite");
-  kern = await kernGeladen;
-  performance.mark("rudo-kern-geladen");
-  // The start's first step needs none of the last state: taken while the
-  // browser may still be reading that.
-  await rufe("rudo_vorbereiten");
+  kern = await vorbereitet;
   const gespeichert = await gespeichertGeladen;
   speicher.gelesen(gespeichert);
   kern.FS.mkdir(Dateien);
