@@ -13,9 +13,13 @@ import { mkdtempSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
-export async function starteChromium(args, groesse) {
+// vorsatz: a command that starts the browser, such as taskset with its
+// CPUs (the browser's path and arguments follow it).
+export async function starteChromium(args, groesse, vorsatz = []) {
   const profil = mkdtempSync(path.join(os.tmpdir(), "rudo-ohne-agent-"));
-  const kind = spawn(process.env.CHROMIUM || "/usr/bin/chromium", [...args, "--headless",
+  const programm = process.env.CHROMIUM || "/usr/bin/chromium";
+  const [befehl, ...davor] = vorsatz.length ? [...vorsatz, programm] : [programm];
+  const kind = spawn(befehl, [...davor, ...args, "--headless",
     `--user-data-dir=${profil}`, "--remote-debugging-pipe", "--no-startup-window",
     // Without the sandbox, as Playwright starts it for the loads beside
     // these: the agent is what differs.

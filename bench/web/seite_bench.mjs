@@ -5,8 +5,9 @@
 //  - the time from navigation to the room drawn, against a blank page with
 //    one canvas (goal <= 3 x), median of several loads taken in turns with
 //    the blank page's, through file:// and from a server on 127.0.0.1, each
-//    cold (first visit) and warm (cached); other builds of the page beside
-//    it where RUDO_WEB_VERGLEICH names their folders;
+//    cold (first visit) and warm (cached); then without a DevTools agent,
+//    and without one on two CPUs (a school's two-core laptop); other builds
+//    of the page beside it where RUDO_WEB_VERGLEICH names their folders;
 //  - a run of 1000 executed lines at speed 100: wall time against the ideal
 //    10 s (goal <= 1.02), and the browser's CPU time per executed line.
 // Prints one line per figure; the last line is the page's CPU per line in
@@ -168,35 +169,52 @@ await browser.close();
 // it loads (ohne_agent.mjs), as a learner's browser loads it: cold in a
 // fresh browser context for each load, warm in one context for each page,
 // visited once before, as above; in turns with the blank page alike.
-console.log("the same without a DevTools agent in the page (as a learner's browser), " +
-  `left alone ${Ruhe} ms each, then read:`);
-const pfeife = await starteChromium(args, kontextArgs.viewport);
-let nochmals = 0;
-for (const wie of ["file", "http"]) {
-  for (const art of ["cold", "warm"]) {
-    const zeiten = ziele.map(() => []), marken = ziele.map(() => []);
-    const neuerKontext = async () => (await pfeife.sende("Target.createBrowserContext")).browserContextId;
-    const weg = (k) => pfeife.sende("Target.disposeBrowserContext", { browserContextId: k });
-    const warm = art === "warm" ? await Promise.all(ziele.map(neuerKontext)) : null;
-    if (warm) for (const [j, z] of ziele.entries()) await ladezeitOhneAgent(pfeife, warm[j], z[wie], z.leer, Ruhe);
-    for (let i = 0; i < Proben; ++i) {
-      const reihe = [...ziele.keys()];
-      if (i % 2) reihe.reverse();
-      for (const j of reihe) {
-        const k = warm ? warm[j] : await neuerKontext();
-        const { t, m, warten } = await ladezeitOhneAgent(pfeife, k, ziele[j][wie], ziele[j].leer, Ruhe);
-        if (warten > Ruhe) ++nochmals;
-        zeiten[j].push(t);
-        if (m) marken[j].push(m);
-        if (!warm) await weg(k);
+async function ohneAgent(titel, vorsatz) {
+  console.log(titel);
+  const pfeife = await starteChromium(args, kontextArgs.viewport, vorsatz);
+  let nochmals = 0;
+  for (const wie of ["file", "http"]) {
+    for (const art of ["cold", "warm"]) {
+      const zeiten = ziele.map(() => []), marken = ziele.map(() => []);
+      const neuerKontext = async () => (await pfeife.sende("Target.createBrowserContext")).browserContextId;
+      const weg = (k) => pfeife.sende("Target.disposeBrowserContext", { browserContextId: k });
+      const warm = art === "warm" ? await Promise.all(ziele.map(neuerKontext)) : null;
+      if (warm) for (const [j, z] of ziele.entries()) await ladezeitOhneAgent(pfeife, warm[j], z[wie], z.leer, Ruhe);
+      for (let i = 0; i < Proben; ++i) {
+        const reihe = [...ziele.keys()];
+        if (i % 2) reihe.reverse();
+        for (const j of reihe) {
+          const k = warm ? warm[j] : await neuerKontext();
+          const { t, m, warten } = await ladezeitOhneAgent(pfeife, k, ziele[j][wie], ziele[j].leer, Ruhe);
+          if (warten > Ruhe) ++nochmals;
+          zeiten[j].push(t);
+          if (m) marken[j].push(m);
+          if (!warm) await weg(k);
+        }
       }
+      if (warm) for (const k of warm) await weg(k);
+      drucke(wie, art, zeiten, marken);
     }
-    if (warm) for (const k of warm) await weg(k);
-    drucke(wie, art, zeiten, marken);
   }
+  if (nochmals) console.log(`  (${nochmals} loads not done in ${Ruhe} ms, taken again left alone longer)`);
+  await pfeife.schliesse();
 }
-if (nochmals) console.log(`  (${nochmals} loads not done in ${Ruhe} ms, taken again left alone longer)`);
-await pfeife.schliesse();
+await ohneAgent("the same without a DevTools agent in the page (as a learner's browser), " +
+  `left alone ${Ruhe} ms each, then read:`, []);
+// A school's small laptop or Chromebook has two cores: the browser (all of
+// its processes) confined to two of this machine's (the last two, where the
+// system's own work is least), the blank page alike.
+// The CPUs this process may use ("0-3,8" in /proc/self/status).
+const erlaubt = (readFileSync("/proc/self/status", "latin1").match(/^Cpus_allowed_list:\s*(\S+)/m)?.[1] ?? "")
+  .split(",").filter(Boolean).flatMap((t) => {
+    const [von, bis = von] = t.split("-").map(Number);
+    return Array.from({ length: bis - von + 1 }, (_, i) => von + i);
+  });
+if (erlaubt.length > 2) {
+  const zwei = erlaubt.slice(-2).join(",");
+  await ohneAgent(`the same with the browser on two CPUs (${zwei} of ${erlaubt.length}, taskset), as a two-core machine:`,
+    ["taskset", "-c", zwei]);
+}
 for (const sv of server) sv.close();
 
 // The run: 1000 lines that never reach the goal, at speed 100.
