@@ -203,7 +203,9 @@ await ohneAgent("the same without a DevTools agent in the page (as a learner's b
   `left alone ${Ruhe} ms each, then read:`, []);
 // A school's small laptop or Chromebook has two cores: the browser (all of
 // its processes) confined to two of this machine's (the last two, where the
-// system's own work is least), the blank page alike.
+// system's own work is least), the blank page alike. Headless Chromium
+// loads its own address bar's popup (a page of its own) with every new tab;
+// on two cores that work competes with the measured page's most of all.
 // The CPUs this process may use ("0-3,8" in /proc/self/status).
 const erlaubt = (readFileSync("/proc/self/status", "latin1").match(/^Cpus_allowed_list:\s*(\S+)/m)?.[1] ?? "")
   .split(",").filter(Boolean).flatMap((t) => {
