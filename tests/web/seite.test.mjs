@@ -410,6 +410,56 @@ describe("saving", () => {
     await seite.context().close();
   });
 
+  test("a file the core refuses to load is not kept, and a kept file of its name keeps its bytes", async () => {
+    const seite = await neueSeite(browser);
+    // The learner's files the browser keeps: name -> bytes.
+    const gespeichert = () => seite.evaluate(() => new Promise((ja, nein) => {
+      const r = indexedDB.open("rudo");
+      r.onerror = () => nein(r.error);
+      r.onsuccess = () => {
+        const t = r.result.transaction("dateien"), s = t.objectStore("dateien");
+        const namen = s.getAllKeys(), inhalte = s.getAll();
+        t.oncomplete = () => {
+          r.result.close();
+          const aus = {};
+          namen.result.forEach((n, i) => { if (n.startsWith("Dateien/")) aus[n] = Array.from(inhalte.result[i]); });
+          ja(aus);
+        };
+      };
+    }));
+    const laden = async (menueId, eintrag, pfad) => {
+      const [wahl] = await Promise.all([seite.waitForEvent("filechooser"), menue(seite, menueId, eintrag)]);
+      await wahl.setFiles(pfad);
+    };
+    const fehler = { titel: "Fehler", text: "Beim Laden der ausgewählten Datei ist ein Fehler aufgetreten." };
+    const eigenerOrdner = (name, bytes) => {
+      const p = path.join(mkdtempSync(path.join(tmp, "ordner-")), name);
+      writeFileSync(p, bytes);
+      return p;
+    };
+    // a.raum read and kept; another room read after it, so a.raum is no longer open.
+    const raumA = readFileSync(path.join(Aufgabenordner, "01-erste-schritte/raum.raum"));
+    await ladeUeberDialog(seite, "M2", "RaumLaden", eigenerOrdner("a.raum", raumA));
+    await ladeUeberDialog(seite, "M2", "RaumLaden", path.join(Aufgabenordner, "02-abbiegen/raum.raum"));
+    // A file one byte larger than the core reads, and another a.raum it cannot read.
+    for (const [menueId, eintrag, datei] of [
+      ["M3", "ProgrammLaden", eigenerOrdner("gross.programm", Buffer.alloc(16 * 1024 * 1024 + 1, 0x76))],
+      ["M2", "RaumLaden", eigenerOrdner("a.raum", Buffer.from("kein Raum\r\n", "latin1"))],
+    ]) {
+      await laden(menueId, eintrag, datei);
+      assert.deepEqual(await offeneMeldung(seite), fehler, path.basename(datei));
+      await bestaetige(seite);
+      await warteRuhe(seite);
+    }
+    assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/raum.raum"');
+    await seite.reload();
+    await seite.waitForSelector("body[data-bereit='1']");
+    const kept = await gespeichert();
+    assert.deepEqual(Object.keys(kept).sort(), ["Dateien/a.raum", "Dateien/raum.raum"]);
+    assert.deepEqual(kept["Dateien/a.raum"], Array.from(raumA));
+    await seite.context().close();
+  });
+
   test("the overwrite question: Nein writes nothing; the page keeps its files over a reload", async () => {
     const seite = await neueSeite(browser);
     await speichernAls(seite, "M2", "RaumSpeichernAls", "a.raum");

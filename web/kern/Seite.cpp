@@ -641,6 +641,9 @@ EMSCRIPTEN_KEEPALIVE uintptr_t rudo_bild() {
 }
 EMSCRIPTEN_KEEPALIVE int rudo_modus() { return anwendung ? static_cast<int>(anwendung->interpreter().Modus()) : -1; }
 EMSCRIPTEN_KEEPALIVE const char* rudo_version() { return rudo::RudoVersion; }
+// The most bytes the core reads of a file: the page hands over one more of
+// a larger file, which the core then refuses as the desktop does.
+EMSCRIPTEN_KEEPALIVE uint32_t rudo_groesste_datei() { return static_cast<uint32_t>(rudo::GroessteLesbareDatei); }
 EMSCRIPTEN_KEEPALIVE const char* rudo_lizenz() { return rudo::RudoLizenz; }
 EMSCRIPTEN_KEEPALIVE const char* rudo_sprite(int n) {
     return rudo::seite::Rueckgabe(anwendung ? anwendung->SpriteText(n) : std::string());

@@ -129,6 +129,7 @@ async function rufe(name, typen = [], werte = [], rueckgabe = null) {
     beschaeftigt = false;
     if (document.body.dataset.beschaeftigt !== "0") document.body.dataset.beschaeftigt = "0";
   }
+  raeumeAuf();
   if (name !== "rudo_takt") zeigeBild();
   if (vorher) nachBefehl(vorher);
   return true;
@@ -228,11 +229,39 @@ async function oeffneDatei(art) {
   });
 }
 
+// Files put into the page's file system for the core to open, each with
+// what lay in its place before. One the core has not opened once the call
+// is over (it refused the file, or its dialog was left) goes again, and
+// what lay there comes back: the page keeps the learner's files, not every
+// file picked (a large one would be read back at every start).
+const hingelegt = new Map();
+function raeumeAuf() {
+  // Asked of the core only between its calls.
+  if (hingelegt.size === 0 || beschaeftigt) return;
+  const offen = offeneDateien();
+  for (const [pfad, vorher] of hingelegt) {
+    if (offen.has(pfad)) continue;
+    try {
+      if (vorher.bytes) kern.FS.writeFile(pfad, vorher.bytes);
+      else kern.FS.unlink(pfad);
+    } catch (e) {
+      console.warn("RUDO: eine Datei ließ sich nicht zurücklegen", pfad, e);
+    }
+    zugriff.merke(pfad, vorher.griff);
+  }
+  hingelegt.clear();
+}
+
 // `griff`: the file on the disk, where the browser tells it. Another file
 // that is open keeps its bytes and its file on the disk (dateiablage.js).
 async function insDateisystem(datei, griff = null) {
-  const bytes = new Uint8Array(await datei.arrayBuffer());
+  // One byte more than the core reads: it refuses a larger file as on the
+  // desktop, and the page need not read all of it.
+  const bytes = new Uint8Array(await datei.slice(0, kern.groessteDatei() + 1).arrayBuffer());
   const pfad = await ablage.platz(kern.FS, datei.name, griff, beschaeftigt ? offenBeimRuf : offeneDateien());
+  if (!hingelegt.has(pfad)) {
+    hingelegt.set(pfad, { bytes: kern.FS.analyzePath(pfad).exists ? kern.FS.readFile(pfad) : null, griff: zugriff.griff(pfad) });
+  }
   kern.FS.writeFile(pfad, bytes);
   zugriff.merke(pfad, griff);
   geoeffnet.add(pfad);
@@ -296,6 +325,7 @@ document.addEventListener("drop", async (e) => {
   const griff = eintrag && eintrag.getAsFileSystemHandle ? eintrag.getAsFileSystemHandle().catch(() => null) : null;
   const pfad = await insDateisystem(f, await griff);
   await rufe(/\.programm$/i.test(f.name) ? "rudo_lade_programm" : "rudo_lade_raum", ["string"], [pfad]);
+  raeumeAuf();  // where another call came first, its end does
 });
 
 // --- Menus ------------------------------------------------------------------------

@@ -30,6 +30,7 @@ export function verbinde(k) {
     bild: () => k._rudo_bild() >>> 0,
     modus: () => k._rudo_modus(),
     version: () => text(k._rudo_version()),
+    groessteDatei: () => k._rudo_groesste_datei() >>> 0,
     lizenz: () => text(k._rudo_lizenz()),
     sprite: (n) => text(k._rudo_sprite(n)),
     raumDatei: () => text(k._rudo_raum_datei()),
