@@ -460,6 +460,23 @@ describe("saving", () => {
     await seite.context().close();
   });
 
+  test("a program file named as the folder a second a.raum went into loads all the same", async () => {
+    const seite = await neueSeite(browser);
+    const eigenerOrdner = (name, bytes) => {
+      const p = path.join(mkdtempSync(path.join(tmp, "ordner-")), name);
+      writeFileSync(p, bytes);
+      return p;
+    };
+    await ladeUeberDialog(seite, "M2", "RaumLaden", eigenerOrdner("a.raum", readFileSync(path.join(Aufgabenordner, "01-erste-schritte/raum.raum"))));
+    await ladeUeberDialog(seite, "M2", "RaumLaden", eigenerOrdner("a.raum", readFileSync(path.join(Aufgabenordner, "02-abbiegen/raum.raum"))));
+    assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/2/a.raum"');
+    const text = ":VARIABLEN\n:START\nvor";
+    await ladeUeberDialog(seite, "M3", "ProgrammLaden", eigenerOrdner("2", cp1252(text)));
+    assert.equal(await seite.textContent("#ProgrammTitel"), 'Editor - "/Dateien/2/2"');
+    assert.equal(await editorText(seite), text);
+    await seite.context().close();
+  });
+
   test("the overwrite question: Nein writes nothing; the page keeps its files over a reload", async () => {
     const seite = await neueSeite(browser);
     await speichernAls(seite, "M2", "RaumSpeichernAls", "a.raum");

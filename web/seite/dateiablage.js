@@ -36,6 +36,8 @@ export async function platz(fs, name, griff, offen) {
     const ordner = k === 1 ? Dateien : `${Dateien}${k}/`;
     if (k > 1 && vorhanden(fs, ordner) && !fs.isDir(fs.stat(ordner).mode)) continue;
     const pfad = ordner + datei;
+    // A file named as one of those folders ("2") goes into the next.
+    if (vorhanden(fs, pfad) && fs.isDir(fs.stat(pfad).mode)) continue;
     if (offen.has(pfad) && vorhanden(fs, pfad) && !(await gleicheDatei(pfad, griff))) continue;
     fs.mkdirTree(ordner);
     return pfad;

@@ -36,7 +36,12 @@ const leinwand = $("Feld").getContext("2d");
 const seite = {
   zeige(text, titel, feld) { wartend(); zeigeBild(); return zeige(text, titel, feld); },
   frage(text, titel, feld) { wartend(); zeigeBild(); return frage(text, titel, feld); },
-  datei: (art, speichern, vorschlag) => (speichern ? speichernUnter(art, vorschlag) : oeffneDatei(art)),
+  // The core waits for the answer: a file the page cannot hand over is as
+  // none chosen, never a wait without end.
+  datei: (art, speichern, vorschlag) => (speichern ? speichernUnter(art, vorschlag) : oeffneDatei(art)).catch((e) => {
+    console.error("RUDO: die Datei ließ sich nicht übergeben", e);
+    return null;
+  }),
   // The core's picture changed (the core collects what changed until the
   // page fetches it): put on the canvas before the browser paints, before a
   // box opens and after each call.
@@ -220,7 +225,12 @@ async function oeffneDatei(art) {
     const gewaehlt = async () => {
       ende();
       const f = wahl.files[0];
-      fertig(f ? await insDateisystem(f) : null);
+      try {
+        fertig(f ? await insDateisystem(f) : null);
+      } catch (e) {
+        console.error("RUDO: die Datei ließ sich nicht übergeben", e);
+        fertig(null);
+      }
     };
     const abbruch = () => { ende(); fertig(null); };
     wahl.addEventListener("change", gewaehlt);
