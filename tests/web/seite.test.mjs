@@ -7,9 +7,10 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 import { Quellen, Seitenordner, neueSeite, ohneDateizugriff, starteBrowser, starteServer } from "./browser.mjs";
 import {
   Aufgabenordner, Beispiele, auswahl, bestaetige, editorText, ladeAufgabe, ladeUeberDialog, leinwand, menue,
@@ -619,6 +620,27 @@ describe("where the page comes from", () => {
       await ladeAufgabe(seite, "02-abbiegen");
       assert.match(await seite.textContent("#HauptformTitel"), /raum\.raum/);
       await seite.context().close();
+    } finally {
+      server.close();
+    }
+  });
+
+  test("a page folder that lacks the core's WebAssembly says so, from a server and through file://", async () => {
+    const ordner = mkdtempSync(path.join(tmp, "ohne-kern-"));
+    cpSync(Seitenordner, ordner, { recursive: true });
+    rmSync(path.join(ordner, "rudo-kern.wasm"));
+    rmSync(path.join(ordner, "rudo-kern-wasm.js"));
+    const { server, url } = await starteServer(ordner);
+    try {
+      for (const adresse of [url, pathToFileURL(path.join(ordner, "index.html")).href]) {
+        const kontext = await browser.newContext();
+        const seite = await kontext.newPage();
+        await seite.goto(adresse);
+        await seite.waitForSelector("#Hinweis:not([hidden])");
+        assert.match(await seite.textContent("#Hinweis"), /^RUDO lässt sich in diesem Browser nicht starten/, adresse);
+        assert.equal(await seite.isVisible("#Feld"), false);
+        await kontext.close();
+      }
     } finally {
       server.close();
     }

@@ -520,6 +520,7 @@ async function starte() {
     }
     return geladen;
   });
+  vorbereitet.catch(() => {});  // a second tab never asks for it
   if (!(await eineSeite)) {
     await zeige(MeldungZweiteInstanz, "Fehler", -1);
     $("Arbeitsplatz").hidden = true;
@@ -530,7 +531,17 @@ async function starte() {
     return;
   }
   performance.mark("rudo-eine-seite");
-  kern = await vorbereitet;
+  try {
+    kern = await vorbereitet;
+  } catch {
+    $("Arbeitsplatz").hidden = true;
+    $("Menueleiste").hidden = true;
+    $("Hinweis").textContent = "RUDO lässt sich in diesem Browser nicht starten: ein Teil der Seite (rudo-kern) " +
+      "ist nicht zu laden. Laden Sie die Seite neu. Hilft das nicht, prüfen Sie, ob alle Dateien der Seite da sind, " +
+      "oder nehmen Sie einen aktuellen Browser.";
+    $("Hinweis").hidden = false;
+    return;
+  }
   const gespeichert = await gespeichertGeladen;
   speicher.gelesen(gespeichert);
   kern.FS.mkdir(Dateien);

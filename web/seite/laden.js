@@ -31,14 +31,21 @@ async function modul() {
 
 // The core's module (rudo-kern.js) with `seite`, the page's side of the
 // windows.
+// Rejected when the core cannot load (a file missing, a browser without
+// what it needs): the page then says so.
 export function ladeKern(seite) {
-  return self.RudoKern({
-    seite,
-    instantiateWasm(imports, fertig) {
-      modul()
-        .then((m) => WebAssembly.instantiate(m, imports).then((instanz) => fertig(instanz, m)))
-        .catch((e) => console.error("RUDO: der Kern lädt nicht", e));
-      return {};
-    },
-  }).then(verbinde);
+  return new Promise((ja, nein) => {
+    self.RudoKern({
+      seite,
+      instantiateWasm(imports, fertig) {
+        modul()
+          .then((m) => WebAssembly.instantiate(m, imports).then((instanz) => fertig(instanz, m)))
+          .catch((e) => {
+            console.error("RUDO: der Kern lädt nicht", e);
+            nein(e);
+          });
+        return {};
+      },
+    }).then((k) => ja(verbinde(k)), nein);
+  });
 }
