@@ -354,6 +354,11 @@ void Anwendung::Beenden() {
     modul_.Positionen.HauptformLeft = InTwips(ecke.x());
     modul_.Positionen.HauptformTop = InTwips(ecke.y());
     SaveFormPositionen(modul_.Pfad, modul_.Positionen);
+    // The main window closes now, and with it the program: said outright,
+    // not left to the last window's close (on a loaded machine a window of
+    // the program that never showed kept it running, with nothing on the
+    // screen and the next start refused).
+    QCoreApplication::quit();
 }
 
 void Anwendung::EndeVonAussen() {
