@@ -19,6 +19,8 @@ import {
 
 const tmp = mkdtempSync(path.join(os.tmpdir(), "rudo-web-"));
 const datei = (name, bytes) => { const p = path.join(tmp, name); writeFileSync(p, bytes); return p; };
+// The same, in a folder of its own: for two files of one name.
+const eigenerOrdner = (name, bytes) => datei(path.join(path.basename(mkdtempSync(path.join(tmp, "ordner-"))), name), bytes);
 const cp1252 = (text) => Buffer.from(text.replace(/\n/g, "\r\n"), "latin1");
 
 let browser;
@@ -433,11 +435,6 @@ describe("saving", () => {
       await wahl.setFiles(pfad);
     };
     const fehler = { titel: "Fehler", text: "Beim Laden der ausgewählten Datei ist ein Fehler aufgetreten." };
-    const eigenerOrdner = (name, bytes) => {
-      const p = path.join(mkdtempSync(path.join(tmp, "ordner-")), name);
-      writeFileSync(p, bytes);
-      return p;
-    };
     // a.raum read and kept; another room read after it, so a.raum is no longer open.
     const raumA = readFileSync(path.join(Aufgabenordner, "01-erste-schritte/raum.raum"));
     await ladeUeberDialog(seite, "M2", "RaumLaden", eigenerOrdner("a.raum", raumA));
@@ -463,11 +460,6 @@ describe("saving", () => {
 
   test("a program file named as the folder a second a.raum went into loads all the same", async () => {
     const seite = await neueSeite(browser);
-    const eigenerOrdner = (name, bytes) => {
-      const p = path.join(mkdtempSync(path.join(tmp, "ordner-")), name);
-      writeFileSync(p, bytes);
-      return p;
-    };
     await ladeUeberDialog(seite, "M2", "RaumLaden", eigenerOrdner("a.raum", readFileSync(path.join(Aufgabenordner, "01-erste-schritte/raum.raum"))));
     await ladeUeberDialog(seite, "M2", "RaumLaden", eigenerOrdner("a.raum", readFileSync(path.join(Aufgabenordner, "02-abbiegen/raum.raum"))));
     assert.equal(await seite.textContent("#HauptformTitel"), 'RUDO - "/Dateien/2/a.raum"');
