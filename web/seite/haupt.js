@@ -222,15 +222,11 @@ async function oeffneDatei(art) {
   wahl.value = "";
   return new Promise((fertig) => {
     const ende = () => { wahl.removeEventListener("change", gewaehlt); wahl.removeEventListener("cancel", abbruch); };
-    const gewaehlt = async () => {
+    // A file that cannot be put in place rejects the answer (seite.datei).
+    const gewaehlt = () => {
       ende();
       const f = wahl.files[0];
-      try {
-        fertig(f ? await insDateisystem(f) : null);
-      } catch (e) {
-        console.error("RUDO: die Datei ließ sich nicht übergeben", e);
-        fertig(null);
-      }
+      fertig(f ? insDateisystem(f) : null);
     };
     const abbruch = () => { ende(); fertig(null); };
     wahl.addEventListener("change", gewaehlt);
@@ -505,6 +501,14 @@ function einzigeSeite() {
   });
 }
 
+// A page that cannot be RUDO shows only why.
+function nurHinweis(text) {
+  $("Arbeitsplatz").hidden = true;
+  $("Menueleiste").hidden = true;
+  $("Hinweis").textContent = text;
+  $("Hinweis").hidden = false;
+}
+
 async function starte() {
   // The start's first step needs neither the lock nor the last state: taken
   // while the browser still answers both (the lock takes the longest of the
@@ -523,23 +527,17 @@ async function starte() {
   vorbereitet.catch(() => {});  // a second tab never asks for it
   if (!(await eineSeite)) {
     await zeige(MeldungZweiteInstanz, "Fehler", -1);
-    $("Arbeitsplatz").hidden = true;
-    $("Menueleiste").hidden = true;
-    $("Hinweis").textContent = "RUDO ist schon in einem anderen Tab oder Fenster dieses Browsers geöffnet. " +
-      "Schließen Sie diesen Tab und arbeiten Sie dort weiter.";
-    $("Hinweis").hidden = false;
+    nurHinweis("RUDO ist schon in einem anderen Tab oder Fenster dieses Browsers geöffnet. " +
+      "Schließen Sie diesen Tab und arbeiten Sie dort weiter.");
     return;
   }
   performance.mark("rudo-eine-seite");
   try {
     kern = await vorbereitet;
   } catch {
-    $("Arbeitsplatz").hidden = true;
-    $("Menueleiste").hidden = true;
-    $("Hinweis").textContent = "RUDO lässt sich in diesem Browser nicht starten: ein Teil der Seite (rudo-kern) " +
+    nurHinweis("RUDO lässt sich in diesem Browser nicht starten: ein Teil der Seite (rudo-kern) " +
       "ist nicht zu laden. Laden Sie die Seite neu. Hilft das nicht, prüfen Sie, ob alle Dateien der Seite da sind, " +
-      "oder nehmen Sie einen aktuellen Browser.";
-    $("Hinweis").hidden = false;
+      "oder nehmen Sie einen aktuellen Browser.");
     return;
   }
   const gespeichert = await gespeichertGeladen;

@@ -30,9 +30,8 @@ async function modul() {
 }
 
 // The core's module (rudo-kern.js) with `seite`, the page's side of the
-// windows.
-// Rejected when the core cannot load (a file missing, a browser without
-// what it needs): the page then says so.
+// windows; rejected when the core cannot load (a file missing, a browser
+// without what it needs): the page then says so.
 export function ladeKern(seite) {
   return new Promise((ja, nein) => {
     self.RudoKern({
